@@ -1,0 +1,58 @@
+#include "platform/render/gl_context.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+namespace motorhum {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
+}
+
+// Software GL allocates and frees megabytes a frame. Handing them back to the system each time
+// costs more than the drawing does.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
+
+GlContext::Video::Video(const char* driver) {
+  if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  // Without a window nobody polls for the quit event that SDL would turn a signal into.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver != nullptr ? "1" : "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open the display");
+}
+
+GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlContext::GlContext() : GlContext("offscreen", "", {16, 16}, SDL_WINDOW_HIDDEN) {}
+
+GlContext::GlContext(const std::string& title, Size size)
+    : GlContext(nullptr, title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+
+GlContext::GlContext(const char* driver, const std::string& title, Size size, unsigned flags)
+    : video_(driver), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  KeepFreedMemory();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the 3D view has a target of its own
+
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.width, size.height, SDL_WINDOW_OPENGL | flags));
+  if (!window_) Fail("open a window");
+  context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) Fail("start OpenGL ES 3.0");
+}
+
+}  // namespace motorhum
