@@ -1,0 +1,37 @@
+#include "players/catalogue/player_row.h"
+
+#include <algorithm>
+
+namespace motorhum {
+namespace {
+
+// Rising position tables begin at 1050 rpm.
+constexpr int kFirstBucket = 21;
+
+// Less than a sample: enough that a time which was rounded on its way here stays in its step.
+constexpr double kRoundingMs = 0.015;
+
+}  // namespace
+
+std::size_t PlayerRow::StepAt(double seconds) const {
+  return static_cast<std::size_t>((seconds * 1000.0 + kRoundingMs) / step_ms);
+}
+
+// A finished clip parks on its last entry, so a late frame cannot miss the way out of a state.
+int PlayerRow::RpmAt(double seconds) const {
+  return rpm[std::min(StepAt(seconds), rpm.size() - 1)];
+}
+
+std::size_t PlayerRow::EntryFor(int start_rpm) const {
+  const int bucket = start_rpm / kBucketRpm;
+  const int entry = top_bucket > 0 ? top_bucket - bucket : bucket - kFirstBucket;
+  return std::clamp(entry, lowest_entry, static_cast<int>(positions.size()) - 1);
+}
+
+const BlipBand& PlayerRow::BandFor(int start_rpm) const {
+  const auto above = std::upper_bound(bands.begin() + 1, bands.end(), start_rpm,
+                                      [](int at, const BlipBand& b) { return at < b.from_rpm; });
+  return *(above - 1);
+}
+
+}  // namespace motorhum
