@@ -5,7 +5,9 @@
 namespace motorhum {
 
 World::World(const WorldOptions& options)
-    : random_(options.seed), root_(std::make_unique<Object>(*this, nullptr, "root")) {}
+    : random_(options.seed),
+      models_(options.assets),
+      root_(std::make_unique<Object>(*this, nullptr, "root")) {}
 
 World::~World() {
   for (const auto& object : root_->children()) object->doomed_ = true;

@@ -11,6 +11,7 @@
 #include "platform/base/asset_paths.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/graphics/model_library.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
@@ -44,6 +45,7 @@ class World {
   Random& random() { return random_; }
   RoutineScheduler& routines() { return routines_; }
   Tweens& tweens() { return tweens_; }
+  ModelLibrary& models() { return models_; }
   SceneManager& scenes() { return scenes_; }
 
  private:
@@ -63,6 +65,7 @@ class World {
   Random random_;
   RoutineScheduler routines_{time_};
   Tweens tweens_;
+  ModelLibrary models_;
   SceneManager scenes_{*this};
 
   std::array<std::vector<Behaviour*>, 3> behaviours_;  // by phase

@@ -1,0 +1,352 @@
+// ReadModel. The glTF library parses the file but trusts its indices and sizes, so every one of
+// them is checked here before it is followed.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+#include <span>
+#include <utility>
+
+#include <fmt/core.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <stb/stb_image.h>
+#include <tiny_gltf.h>
+
+#include "platform/graphics/model.h"
+
+namespace motorhum {
+namespace {
+
+namespace gltf = tinygltf;
+
+constexpr int kDeepestNode = 256;
+constexpr int kLargestImage = 8192;
+constexpr float kLargestNumber = 1e6F;  // so that products of numbers stay finite too
+
+template <typename... Args>
+void Require(bool holds, fmt::format_string<Args...> reason, Args&&... args) {
+  if (!holds) throw ModelError(fmt::format(reason, std::forward<Args>(args)...));
+}
+
+template <typename T>
+const T& At(const std::vector<T>& items, int index, std::string_view what) {
+  Require(index >= 0 && index < std::ssize(items), "there is no {} {}", what, index);
+  return items[index];
+}
+
+float Checked(double number) {
+  Require(std::abs(number) <= kLargestNumber, "the number {} is out of range", number);
+  return static_cast<float>(number);
+}
+
+// `absent` stands in for a list that the file leaves out.
+template <int N>
+glm::vec<N, float> ToVector(const std::vector<double>& numbers, glm::vec<N, float> absent) {
+  if (numbers.empty()) return absent;
+  Require(numbers.size() == N, "{} numbers are given where {} belong", numbers.size(), N);
+  for (int i = 0; i < N; ++i) absent[i] = Checked(numbers[i]);
+  return absent;
+}
+
+gltf::Model Parse(const std::filesystem::path& file) {
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(file, failure);
+  Require(!failure, "{}", failure.message());
+  Require(size > 0, "the file is empty");
+  Require(size <= std::numeric_limits<std::int32_t>::max(), "the file is too large");
+  std::vector<unsigned char> bytes(size);
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+  Require(stream.good(), "the file cannot be read");
+
+  gltf::TinyGLTF parser;
+  // Images are decoded later, once their place in the buffer is checked.
+  parser.SetImageLoader([](auto...) { return true; }, nullptr);
+  parser.SetFsCallbacks({});  // a model may not name other files
+  gltf::Model document;
+  std::string error;
+  std::string warning;
+  bool parsed = false;
+  try {
+    parsed = parser.LoadBinaryFromMemory(&document, &error, &warning, bytes.data(), bytes.size());
+  } catch (const std::exception& exception) {
+    error = exception.what();
+  }
+  Require(parsed, "it is no .glb model ({})", error.substr(0, error.find('\n')));
+  return document;
+}
+
+std::span<const unsigned char> ViewBytes(const gltf::Model& document, int index) {
+  const gltf::BufferView& view = At(document.bufferViews, index, "buffer view");
+  const std::span bytes{At(document.buffers, view.buffer, "buffer").data};
+  Require(view.byteOffset <= bytes.size() && view.byteLength <= bytes.size() - view.byteOffset,
+          "buffer view {} runs past its buffer", index);
+  return bytes.subspan(view.byteOffset, view.byteLength);
+}
+
+// A table of numbers that is known to lie inside its buffer.
+class Accessor {
+ public:
+  Accessor(const gltf::Model& document, int index, int least_width)
+      : header_(At(document.accessors, index, "accessor")),
+        component_size_(gltf::GetComponentSizeInBytes(header_.componentType)) {
+    const int width = gltf::GetNumComponentsInType(header_.type);
+    Require(component_size_ > 0 && width >= least_width, "accessor {} has the wrong type", index);
+    Require(!header_.sparse.isSparse, "accessor {} is sparse", index);
+    const auto view = ViewBytes(document, header_.bufferView);
+    const std::size_t row = width * component_size_;
+    stride_ = std::max(document.bufferViews[header_.bufferView].byteStride, row);
+    Require(header_.byteOffset <= view.size() && row <= view.size() - header_.byteOffset &&
+                size() - 1 <= (view.size() - header_.byteOffset - row) / stride_,
+            "accessor {} runs past its buffer view", index);
+    bytes_ = view.subspan(header_.byteOffset);
+  }
+
+  std::size_t size() const { return header_.count; }
+
+  std::uint32_t Index(std::size_t row) const {
+    switch (header_.componentType) {
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return Load<std::uint8_t>(row, 0);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return Load<std::uint16_t>(row, 0);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return Load<std::uint32_t>(row, 0);
+      default:
+        throw ModelError("its indices are not unsigned integers");
+    }
+  }
+
+  float Number(std::size_t row, int column) const {
+    switch (header_.componentType) {
+      case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return Scaled<std::int8_t>(row, column);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return Scaled<std::uint8_t>(row, column);
+      case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return Scaled<std::int16_t>(row, column);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return Scaled<std::uint16_t>(row, column);
+      case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return Checked(Load<float>(row, column));
+      default:
+        throw ModelError("a vertex attribute has the wrong type");
+    }
+  }
+
+ private:
+  template <typename T>
+  T Load(std::size_t row, int column) const {
+    T value{};
+    std::memcpy(&value, &bytes_[row * stride_ + column * sizeof(T)], sizeof(T));
+    return value;
+  }
+
+  template <typename T>
+  float Scaled(std::size_t row, int column) const {
+    const float value = Load<T>(row, column);
+    return header_.normalized ? value / std::numeric_limits<T>::max() : value;
+  }
+
+  const gltf::Accessor& header_;
+  int component_size_;
+  std::size_t stride_ = 0;
+  std::span<const unsigned char> bytes_;
+};
+
+// Fills one member of every vertex; false when the primitive has no such attribute.
+template <int N>
+bool ReadAttribute(const gltf::Model& document, const gltf::Primitive& source, const char* name,
+                   glm::vec<N, float> Model::Vertex::*member,
+                   std::vector<Model::Vertex>& vertices) {
+  const auto attribute = source.attributes.find(name);
+  if (attribute == source.attributes.end()) return false;
+  const Accessor table(document, attribute->second, N);
+  if (vertices.empty()) vertices.resize(table.size());
+  Require(table.size() == vertices.size(), "{} has {} entries for {} vertices", name, table.size(),
+          vertices.size());
+  for (std::size_t row = 0; row < vertices.size(); ++row) {
+    for (int i = 0; i < N; ++i) (vertices[row].*member)[i] = table.Number(row, i);
+  }
+  return true;
+}
+
+std::vector<std::uint32_t> ReadIndices(const gltf::Model& document, int accessor,
+                                       std::size_t vertex_count) {
+  std::vector<std::uint32_t> indices(vertex_count);
+  std::iota(indices.begin(), indices.end(), 0);
+  if (accessor != -1) {
+    const Accessor table(document, accessor, 1);
+    indices.resize(table.size());
+    for (std::size_t row = 0; row < indices.size(); ++row) {
+      indices[row] = table.Index(row);
+      Require(indices[row] < vertex_count, "there is no vertex {}", indices[row]);
+    }
+  }
+  Require(indices.size() % 3 == 0, "{} corners make no whole triangles", indices.size());
+  return indices;
+}
+
+void AddFaceNormals(Model::Primitive& primitive) {
+  for (std::size_t i = 0; i < primitive.indices.size(); i += 3) {
+    Model::Vertex& a = primitive.vertices[primitive.indices[i]];
+    Model::Vertex& b = primitive.vertices[primitive.indices[i + 1]];
+    Model::Vertex& c = primitive.vertices[primitive.indices[i + 2]];
+    const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+    for (Model::Vertex* corner : {&a, &b, &c}) corner->normal += normal;
+  }
+}
+
+Model::Primitive ReadPrimitive(const gltf::Model& document, const gltf::Primitive& source) {
+  using Vertex = Model::Vertex;
+  Require(source.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not a list of triangles");
+  Model::Primitive primitive;
+  std::vector<Vertex>& vertices = primitive.vertices;
+  Require(ReadAttribute<3>(document, source, "POSITION", &Vertex::position, vertices),
+          "a mesh has no positions");
+  primitive.indices = ReadIndices(document, source.indices, vertices.size());
+  ReadAttribute<2>(document, source, "TEXCOORD_0", &Vertex::uv, vertices);
+  ReadAttribute<3>(document, source, "COLOR_0", &Vertex::color, vertices);
+  if (!ReadAttribute<3>(document, source, "NORMAL", &Vertex::normal, vertices)) {
+    AddFaceNormals(primitive);
+  }
+  for (Vertex& vertex : vertices) {
+    const float length = glm::length(vertex.normal);
+    vertex.normal = length > 0 ? vertex.normal / length : Vec3{0, 1, 0};
+  }
+  // The default material follows those of the file.
+  if (source.material != -1) At(document.materials, source.material, "material");
+  primitive.material = source.material != -1 ? source.material : document.materials.size();
+  return primitive;
+}
+
+Model::Image ReadImage(const gltf::Model& document, const gltf::Image& source) {
+  const auto bytes = ViewBytes(document, source.bufferView);
+  const int length = static_cast<int>(bytes.size());
+  Size size;
+  Require(stbi_info_from_memory(bytes.data(), length, &size.width, &size.height, nullptr) != 0 &&
+              std::max(size.width, size.height) <= kLargestImage,
+          "image \"{}\" is damaged or too large", source.name);
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load_from_memory(bytes.data(), length, &size.width, &size.height, nullptr,
+                            Bitmap::kChannels),
+      stbi_image_free);
+  Require(pixels != nullptr, "image \"{}\" is damaged", source.name);
+  const stbi_uc* first = pixels.get();
+  const stbi_uc* last = first + size.width * size.height * Bitmap::kChannels;
+  return {source.name, std::make_shared<const Bitmap>(Bitmap{size, {first, last}})};
+}
+
+float ExtensionNumber(const gltf::Material& source, const char* extension, const char* key,
+                      float absent) {
+  const auto found = source.extensions.find(extension);
+  if (found == source.extensions.end() || !found->second.Has(key)) return absent;
+  const gltf::Value& value = found->second.Get(key);
+  return value.IsNumber() ? Checked(value.GetNumberAsDouble()) : absent;
+}
+
+Material ReadMaterial(const gltf::Model& document, const gltf::Material& source,
+                      const std::vector<Model::Image>& images) {
+  constexpr const char* kCoat = "KHR_materials_clearcoat";
+  const gltf::PbrMetallicRoughness& base = source.pbrMetallicRoughness;
+  Material material{
+      .name = source.name,
+      .color = FromLinear(ToVector<4>(base.baseColorFactor, Vec4{1})),
+      .metallic = Checked(base.metallicFactor),
+      .roughness = Checked(base.roughnessFactor),
+      .clearcoat = ExtensionNumber(source, kCoat, "clearcoatFactor", 0),
+      .clearcoat_roughness = ExtensionNumber(source, kCoat, "clearcoatRoughnessFactor", 0),
+      .emissive = ToVector<3>(source.emissiveFactor, Vec3{0}) *
+                  ExtensionNumber(source, "KHR_materials_emissive_strength", "emissiveStrength", 1),
+      .transparent = source.alphaMode == "BLEND",
+      .double_sided = source.doubleSided};
+  if (base.baseColorTexture.index != -1) {
+    const gltf::Texture& texture = At(document.textures, base.baseColorTexture.index, "texture");
+    material.main_texture = At(images, texture.source, "image").bitmap;
+  }
+  return material;
+}
+
+void ReadMatrix(const std::vector<double>& numbers, Model::Node& node) {
+  Require(numbers.size() == 16, "a matrix has {} numbers", numbers.size());
+  Mat4 matrix;
+  for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = Checked(numbers[i]);
+  glm::mat3 axes{matrix};
+  node.position = matrix[3];
+  node.scale = {glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
+  if (glm::determinant(axes) == 0) return;
+  if (glm::determinant(axes) < 0) node.scale.x = -node.scale.x;
+  for (int i = 0; i < 3; ++i) axes[i] /= node.scale[i];
+  node.rotation = glm::normalize(glm::quat_cast(axes));
+}
+
+Model::Node ReadNode(const gltf::Model& document, const gltf::Node& source) {
+  const Vec4 turn = ToVector<4>(source.rotation, {0, 0, 0, 1});
+  Model::Node node{.name = source.name,
+                   .position = ToVector<3>(source.translation, Vec3{0}),
+                   .rotation = glm::normalize(Quat{turn.w, turn.x, turn.y, turn.z}),
+                   .scale = ToVector<3>(source.scale, Vec3{1})};
+  if (!source.matrix.empty()) ReadMatrix(source.matrix, node);
+  node.to_model = glm::scale(glm::translate(Mat4{1}, node.position) * glm::mat4_cast(node.rotation),
+                             node.scale);
+  if (source.mesh == -1) return node;
+  for (const gltf::Primitive& primitive : At(document.meshes, source.mesh, "mesh").primitives) {
+    node.primitives.push_back(ReadPrimitive(document, primitive));
+  }
+  return node;
+}
+
+class TreeReader {
+ public:
+  TreeReader(const gltf::Model& document, Model& model)
+      : document_(document), model_(model), seen_(document.nodes.size()) {}
+
+  void Add(int index, std::optional<std::size_t> parent = {}, int depth = 0) {
+    const gltf::Node& source = At(document_.nodes, index, "node");
+    Require(!seen_[index], "node {} is in the tree twice", index);
+    Require(depth < kDeepestNode, "its nodes are nested too deeply");
+    seen_[index] = true;
+
+    Model::Node node = ReadNode(document_, source);
+    node.parent = parent;
+    if (parent) node.to_model = model_.nodes[*parent].to_model * node.to_model;
+    for (int i = 0; i < 16; ++i) Checked(node.to_model[i / 4][i % 4]);
+    for (const Model::Primitive& primitive : node.primitives) {
+      for (const Model::Vertex& vertex : primitive.vertices) {
+        model_.bounds.Include(node.to_model * Vec4{vertex.position, 1});
+      }
+    }
+    const std::size_t added = model_.nodes.size();
+    model_.nodes.push_back(std::move(node));
+    for (const int child : source.children) Add(child, added, depth + 1);
+  }
+
+ private:
+  const gltf::Model& document_;
+  Model& model_;
+  std::vector<bool> seen_;
+};
+
+}  // namespace
+
+Model ReadModel(const std::filesystem::path& file) {
+  const gltf::Model document = Parse(file);
+  Model model;
+  for (const gltf::Image& image : document.images) {
+    model.images.push_back(ReadImage(document, image));
+  }
+  for (const gltf::Material& material : document.materials) {
+    model.materials.push_back(ReadMaterial(document, material, model.images));
+  }
+  model.materials.emplace_back();
+
+  TreeReader tree(document, model);
+  for (const int root : At(document.scenes, std::max(document.defaultScene, 0), "scene").nodes) {
+    tree.Add(root);
+  }
+  Require(!model.bounds.empty(), "it has no triangles");
+  return model;
+}
+
+}  // namespace motorhum
