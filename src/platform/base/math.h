@@ -28,4 +28,9 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+constexpr Color Mix(Color from, Color to, float t) {
+  const auto mix = [t](float a, float b) { return a * (1 - t) + b * t; };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 }  // namespace motorhum

@@ -20,6 +20,8 @@ void World::Step() {
 
   scenes_.Step();
   StartNewBehaviours();
+  input_.Latch(time_.delta);
+  ui_.Step(input_, time_.delta);
   RunFixedSteps();
   Call(&Behaviour::Update);
   routines_.Step();

@@ -12,11 +12,13 @@
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/graphics/model_library.h"
+#include "platform/input/input.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui.h"
 
 namespace motorhum {
 
@@ -47,6 +49,9 @@ class World {
   Tweens& tweens() { return tweens_; }
   ModelLibrary& models() { return models_; }
   SceneManager& scenes() { return scenes_; }
+  Input& input() { return input_; }
+  Ui& ui() { return ui_; }
+  const Ui& ui() const { return ui_; }
 
  private:
   friend class Behaviour;
@@ -67,6 +72,8 @@ class World {
   Tweens tweens_;
   ModelLibrary models_;
   SceneManager scenes_{*this};
+  Input input_;
+  Ui ui_;
 
   std::array<std::vector<Behaviour*>, 3> behaviours_;  // by phase
   std::int64_t fixed_steps_ = 0;
