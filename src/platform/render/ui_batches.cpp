@@ -96,7 +96,7 @@ UiBatches::UiBatches() : vertex_array_({4, 4, 4, 4, 2, 4}) {
 }
 
 void UiBatches::Add(const Material& material, const UiQuad& quad) {
-  Bounds covered{quad[0].position, quad[0].position};
+  Area covered{quad[0].position, quad[0].position};
   for (const UiVertex& vertex : quad) covered = covered.Around({vertex.position, vertex.position});
   if (covered.Within(material.clip).empty()) return;
 
@@ -106,7 +106,7 @@ void UiBatches::Add(const Material& material, const UiQuad& quad) {
 }
 
 // A quad may join an earlier batch as long as it passes under nothing drawn since.
-UiBatches::Batch& UiBatches::BatchFor(const Material& material, const Bounds& covered) {
+UiBatches::Batch& UiBatches::BatchFor(const Material& material, const Area& covered) {
   for (std::size_t i = used_; i-- > 0;) {
     if (batches_[i].material == material) return batches_[i];
     if (!batches_[i].covered.Within(covered).empty()) break;

@@ -32,7 +32,7 @@ class UiBatches {
   struct Material {
     Kind kind = Kind::kFlat;
     const Texture* texture = nullptr;
-    Bounds clip;
+    Area clip;
     bool operator==(const Material&) const = default;
   };
 
@@ -45,11 +45,11 @@ class UiBatches {
  private:
   struct Batch {
     Material material;
-    Bounds covered;
+    Area covered;
     std::vector<UiVertex> vertices;
   };
 
-  Batch& BatchFor(const Material& material, const Bounds& covered);
+  Batch& BatchFor(const Material& material, const Area& covered);
 
   std::vector<Shader> shaders_;  // by kind
   VertexArray vertex_array_;

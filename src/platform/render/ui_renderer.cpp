@@ -47,8 +47,8 @@ Kind KindOf(const Image& image, const PlacedRect& placed) {
 }
 
 // What a linear fill leaves of the quad, which reaches `margin` beyond the shape.
-Bounds FilledPart(const Image& image, Vec2 half, float margin) {
-  Bounds part{-half - margin, half + margin};
+Area FilledPart(const Image& image, Vec2 half, float margin) {
+  Area part{-half - margin, half + margin};
   if (image.fill_amount >= 1) return part;
   const Vec2 front = half * (2 * image.fill_amount - 1);
   if (image.style.fill == Fill::kRight) part.high.x = front.x;
@@ -123,7 +123,7 @@ void UiRenderer::AddImage(const Image& image, const PlacedRect& placed, float sc
                 glows ? 0 : style.border * scale},
       .arc = ArcOf(image)};
   const bool hard_edged = material.kind == Kind::kFlat || material.kind == Kind::kPicture;
-  const Bounds part = FilledPart(image, half, hard_edged ? 0 : edge / 2);
+  const Area part = FilledPart(image, half, hard_edged ? 0 : edge / 2);
 
   UiQuad quad;
   std::ranges::transform(kCorners, quad.begin(), [&](Vec2 corner) {

@@ -12,21 +12,21 @@ inline constexpr Vec2 kCanvasSize{1920, 1080};
 inline constexpr Vec2 kCanvasCentre{960, 540};
 
 // An upright box in canvas units.
-struct Bounds {
+struct Area {
   Vec2 low{};
   Vec2 high{};
 
   bool Contains(Vec2 point) const {
     return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
   }
-  Bounds Within(const Bounds& other) const {
+  Area Within(const Area& other) const {
     return {glm::max(low, other.low), glm::min(high, other.high)};
   }
-  Bounds Around(const Bounds& other) const {
+  Area Around(const Area& other) const {
     return {glm::min(low, other.low), glm::max(high, other.high)};
   }
   bool empty() const { return low.x >= high.x || low.y >= high.y; }
-  bool operator==(const Bounds&) const = default;
+  bool operator==(const Area&) const = default;
 };
 
 struct CanvasView {
@@ -36,7 +36,7 @@ struct CanvasView {
   float scale() const { return std::min(window.x / kCanvasSize.x, window.y / kCanvasSize.y); }
 
   // All that the window shows: the canvas and the margins of a wider or taller window.
-  Bounds visible() const {
+  Area visible() const {
     const Vec2 half = window / (2 * scale());
     return {kCanvasCentre - half, kCanvasCentre + half};
   }

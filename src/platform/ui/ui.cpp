@@ -14,29 +14,29 @@ namespace motorhum {
 namespace {
 
 // Wider than any window: hit testing does not know its size.
-const Bounds kEverywhere{kCanvasCentre - 1e4F, kCanvasCentre + 1e4F};
+const Area kEverywhere{kCanvasCentre - 1e4F, kCanvasCentre + 1e4F};
 constexpr float kLeastArea = 1e-6F;
 
-Bounds BoundsOf(const PlacedRect& placed) {
+Area AreaOf(const PlacedRect& placed) {
   const Vec2 half =
       (glm::abs(placed.x_axis) * placed.size.x + glm::abs(placed.y_axis) * placed.size.y) / 2.F;
   return {placed.centre - half, placed.centre + half};
 }
 
-void Bleed(PlacedRect& placed, const Bounds& visible) {
-  Bounds bounds = BoundsOf(placed);
+void Bleed(PlacedRect& placed, const Area& visible) {
+  Area area = AreaOf(placed);
   for (const int axis : {0, 1}) {
-    if (bounds.low[axis] <= 0) bounds.low[axis] = visible.low[axis];
-    if (bounds.high[axis] >= kCanvasSize[axis]) bounds.high[axis] = visible.high[axis];
+    if (area.low[axis] <= 0) area.low[axis] = visible.low[axis];
+    if (area.high[axis] >= kCanvasSize[axis]) area.high[axis] = visible.high[axis];
   }
-  placed.centre = (bounds.low + bounds.high) / 2.F;
-  placed.size = bounds.high - bounds.low;
+  placed.centre = (area.low + area.high) / 2.F;
+  placed.size = area.high - area.low;
   placed.x_axis = {1, 0};
   placed.y_axis = {0, 1};
 }
 
 // `here` comes in as the parent's place.
-void PlaceTree(const Object& object, PlacedRect here, const Bounds& visible,
+void PlaceTree(const Object& object, PlacedRect here, const Area& visible,
                std::vector<PlacedRect>& placed) {
   if (!object.visible()) return;
   const Mat4 local = object.transform().LocalMatrix();
@@ -57,7 +57,7 @@ void PlaceTree(const Object& object, PlacedRect here, const Bounds& visible,
     if (here.alpha <= 0) return;
     placed.push_back(here);
     if (rect->bleeds) Bleed(placed.back(), visible);
-    if (rect->clips) here.clip = here.clip.Within(BoundsOf(placed.back()));
+    if (rect->clips) here.clip = here.clip.Within(AreaOf(placed.back()));
   }
   for (const auto& child : object.children()) PlaceTree(*child, here, visible, placed);
 }
@@ -71,7 +71,7 @@ Widget* WorkableWidget(const PlacedRect* placed) {
 
 bool PlacedRect::Contains(Vec2 point) const {
   const Vec2 local = glm::inverse(glm::mat2(x_axis, y_axis)) * (point - centre);
-  return clip.Contains(point) && Bounds{-size / 2.F, size / 2.F}.Contains(local);
+  return clip.Contains(point) && Area{-size / 2.F, size / 2.F}.Contains(local);
 }
 
 void Ui::Step(const Input& input, float seconds) {
@@ -86,7 +86,7 @@ void Ui::Step(const Input& input, float seconds) {
   for (Widget* widget : widgets_) widget->FadeTint(widget == hovered, seconds);
 }
 
-void Ui::Place(const Bounds& visible, std::vector<PlacedRect>& placed) const {
+void Ui::Place(const Area& visible, std::vector<PlacedRect>& placed) const {
   placed.clear();
   for (const Canvas* canvas : canvases_) {
     PlaceTree(canvas->object(), {.clip = visible}, visible, placed);
@@ -112,7 +112,7 @@ Widget* Ui::Find(std::string_view name) {
 std::optional<Vec2> Ui::TapPoint(const Widget& widget) {
   PlaceEverywhere();
   const PlacedRect* placed = PlaceOf(widget);
-  if (!placed || !Bounds{{}, kCanvasSize}.Contains(placed->centre)) return std::nullopt;
+  if (!placed || !Area{{}, kCanvasSize}.Contains(placed->centre)) return std::nullopt;
   if (Uppermost(placed->centre) != placed) return std::nullopt;
   return placed->centre;
 }

@@ -24,7 +24,7 @@ struct PlacedRect {
   Vec2 size{};  // in its own units
   float alpha = 1;
   bool interactable = true;
-  Bounds clip;
+  Area clip;
 
   bool Contains(Vec2 point) const;
 };
@@ -35,7 +35,7 @@ class Ui {
   void Step(const Input& input, float seconds);
 
   // Fills `placed` with every rect that shows within `visible`, back to front.
-  void Place(const Bounds& visible, std::vector<PlacedRect>& placed) const;
+  void Place(const Area& visible, std::vector<PlacedRect>& placed) const;
 
   // The widget that a finger at `point` would work: none if the uppermost thing there is a panel
   // or a widget that is not interactable.
