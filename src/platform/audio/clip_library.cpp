@@ -1,0 +1,56 @@
+#include "platform/audio/clip_library.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/base/log.h"
+
+namespace motorhum {
+
+std::shared_ptr<const Clip> ClipLibrary::Load(const std::string& name) {
+  if (const auto found = registered_.find(name); found != registered_.end()) return found->second;
+  Entry& entry = loaded_[name];
+  if (!entry.clip) entry.clip = std::make_shared<const Clip>(Find(name));
+  return entry.clip;
+}
+
+void ClipLibrary::Register(const std::string& name, Clip clip) {
+  // The mixer may be reading the first, so it cannot be replaced.
+  if (!registered_.emplace(name, std::make_shared<const Clip>(std::move(clip))).second) {
+    throw std::logic_error(fmt::format("the clip {} is registered twice", name));
+  }
+}
+
+void ClipLibrary::Collect(Samples now, Samples mixer_needs_from) {
+  for (auto it = loaded_.begin(); it != loaded_.end();) {
+    Entry& entry = it->second;
+    const bool held = entry.clip.use_count() > 1;
+    if (held) entry.last_held = now;
+    it = !held && entry.last_held < mixer_needs_from ? loaded_.erase(it) : std::next(it);
+  }
+}
+
+Clip ClipLibrary::Find(const std::string& name) {
+  if (!paths_.user.empty()) {
+    for (const char* extension : {".wav", ".flac", ".ogg"}) {
+      const std::filesystem::path file = paths_.user / "clips" / (name + extension);
+      if (std::error_code ignored; !std::filesystem::exists(file, ignored)) continue;
+      if (auto clip = TryRead(file, "using the made clip")) return *std::move(clip);
+    }
+  }
+  auto clip = TryRead(paths_.made / "clips" / (name + ".wav"), "it will be silent");
+  return clip ? *std::move(clip) : Clip::Silence(kMissingSeconds);
+}
+
+std::optional<Clip> ClipLibrary::TryRead(const std::filesystem::path& file, const char* fallback) {
+  if (unreadable_.contains(file)) return std::nullopt;
+  try {
+    return Clip::Read(file);
+  } catch (const std::runtime_error& error) {
+    log::Warning("{}: {}; {}", file.string(), error.what(), fallback);
+    unreadable_.insert(file);
+    return std::nullopt;
+  }
+}
+
+}  // namespace motorhum

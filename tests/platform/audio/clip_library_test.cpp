@@ -1,0 +1,95 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sndfile.hh>
+
+#include "platform/audio/audio_rig.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
+
+namespace motorhum {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+class Clips : public testing::Test {
+ protected:
+  void Write(std::string_view name, const std::vector<float>& samples, int format = kWav,
+             int rate = kSampleRate, int channels = 1) {
+    SndfileHandle(folder_.Write(name, "").string(), SFM_WRITE, format, channels, rate)
+        .write(samples.data(), std::ssize(samples));
+  }
+
+  TempFolder folder_;
+  AssetPaths paths_{.made = folder_ / "made", .user = folder_ / "user"};
+  ClipLibrary library_{paths_};
+  LogLines log_;
+};
+
+TEST_F(Clips, OfTheUserComeFirstAtAnyRate) {
+  std::vector<float> stereo;
+  for (int i = 0; i < 48000; ++i) {
+    stereo.insert(stereo.end(), {0.5F * std::sin(2 * std::numbers::pi_v<float> * i / 48), 0});
+  }
+  Write("made/clips/Idle.wav", {0.5F});
+  Write("user/clips/Idle.flac", stereo, SF_FORMAT_FLAC | SF_FORMAT_PCM_24, 48000, 2);
+
+  const auto clip = library_.Load("Idle");
+  ASSERT_EQ(clip->length(), kSampleRate);
+  ASSERT_EQ(clip->channels(), 2);
+  const Clip expected = Sine(1000, 0.5F);
+  for (int i = 1000; i < 1100; ++i) {
+    EXPECT_NEAR(clip->samples()[2 * i], expected.samples()[i], 0.002);
+    EXPECT_EQ(clip->samples()[2 * i + 1], 0);
+  }
+}
+
+TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningEach) {
+  folder_.Write("user/clips/Blank.wav", "");
+  folder_.Write("user/clips/Text.wav", "this is no sound at all, however long it goes on");
+  Write("user/clips/Empty.wav", {});
+  Write("user/clips/Surround.wav", std::vector<float>(60), kWav, kSampleRate, 6);
+  Write("user/clips/Slow.wav", {0, 0}, kWav, 1);
+  Write("user/clips/NaN.wav", {0, std::numeric_limits<float>::quiet_NaN()},
+        SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+
+  for (const std::string name : {"Blank", "Text", "Empty", "Surround", "Slow", "NaN"}) {
+    log_.warnings.clear();
+    Write("made/clips/" + name + ".wav", std::vector<float>(123));
+    EXPECT_EQ(library_.Load(name)->length(), 123) << name;
+    library_.Collect(0, kNever);
+    library_.Load(name);
+    EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("user/clips/" + name + ".wav: ")));
+  }
+}
+
+TEST_F(Clips, ThatAreMissingAreALongSilence) {
+  EXPECT_EQ(library_.Load("Nowhere")->length(), 20 * kSampleRate);
+  EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("made/clips/Nowhere.wav")));
+}
+
+TEST_F(Clips, AreFreedOnceTheirSourcesAreGoneAndTheMixerHasFadedThemOut) {
+  Write("made/clips/Idle.wav", std::vector<float>(1000, 0.5F));
+  World world({.assets = paths_});
+  Mixer& mixer = world.audio().OpenOutput();
+  std::vector<float> frame(kFrame * Mixer::kChannels);
+  Object& object = world.AddObject("idle");
+  object.Add<AudioSource>("Idle", true).Play();
+  world.Step();
+  mixer.Render(frame);
+
+  object.Destroy();
+  for (int i = 0; i < 5; ++i) world.Step();
+  EXPECT_EQ(world.audio().clips().loaded_count(), 1U);
+  mixer.Render(frame);
+  EXPECT_GT(frame.front(), 0.4F);
+  world.Step();
+  EXPECT_EQ(world.audio().clips().loaded_count(), 0U);
+}
+
+}  // namespace
+}  // namespace motorhum
