@@ -7,6 +7,7 @@ namespace motorhum {
 World::World(const WorldOptions& options)
     : random_(options.seed),
       models_(options.assets),
+      audio_(options.assets),
       root_(std::make_unique<Object>(*this, nullptr, "root")) {}
 
 World::~World() {
@@ -22,11 +23,14 @@ void World::Step() {
   StartNewBehaviours();
   input_.Latch(time_.delta);
   ui_.Step(input_, time_.delta);
+  Guarded("services", [this] { services_.Step(); });
   RunFixedSteps();
   Call(&Behaviour::Update);
   routines_.Step();
   tweens_.Step(time_.delta);
   if (has_doomed_objects_) DeleteDoomedObjects();
+  audio_.EndFrame(kFrameSeconds);
+  preferences_.Commit();
 }
 
 void World::Enlist(Behaviour& behaviour) {
@@ -58,6 +62,7 @@ void World::RunFixedSteps() {
   while (static_cast<double>(fixed_steps_ + 1) * kFixedStepSeconds <= time_.now + kTimeTolerance) {
     ++fixed_steps_;
     Call(&Behaviour::FixedUpdate);
+    physics_.Step(time_.delta);
   }
   time_.delta = kFrameSeconds;
 }

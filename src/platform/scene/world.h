@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_system.h"
 #include "platform/base/asset_paths.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/graphics/model_library.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/preferences.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/services/services.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui.h"
 
@@ -52,6 +56,10 @@ class World {
   Input& input() { return input_; }
   Ui& ui() { return ui_; }
   const Ui& ui() const { return ui_; }
+  AudioSystem& audio() { return audio_; }
+  Physics& physics() { return physics_; }
+  Preferences& preferences() { return preferences_; }
+  Services& services() { return services_; }
 
  private:
   friend class Behaviour;
@@ -74,6 +82,10 @@ class World {
   SceneManager scenes_{*this};
   Input input_;
   Ui ui_;
+  AudioSystem audio_;
+  Physics physics_;
+  Preferences preferences_;
+  Services services_;
 
   std::array<std::vector<Behaviour*>, 3> behaviours_;  // by phase
   std::int64_t fixed_steps_ = 0;

@@ -1,0 +1,135 @@
+#include "platform/prefs/preferences.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
+
+namespace motorhum {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StoredPreferences : public testing::Test {
+ protected:
+  std::unique_ptr<Preferences> Launch() const {
+    auto preferences = std::make_unique<Preferences>();
+    preferences->Open(file_);
+    return preferences;
+  }
+
+  TempFolder folder_;
+  std::filesystem::path file_ = folder_ / "new/prefs.db";
+  LogLines log_;
+};
+
+TEST_F(StoredPreferences, KeepTheirValuesAndKindsFromRunToRun) {
+  {
+    const auto first = Launch();
+    first->SetInt("count", -51);
+    first->SetFloat("shade", 0.1F);
+    first->SetFloat("whole", 2);
+  }
+  const auto second = Launch();
+  EXPECT_EQ(second->GetInt("count"), -51);
+  EXPECT_EQ(second->GetFloat("shade"), 0.1F);
+  EXPECT_EQ(second->GetFloat("whole"), 2);
+  EXPECT_EQ(second->GetInt("shade"), 0);
+  EXPECT_EQ(second->GetInt("absent", 7), 7);
+  EXPECT_THAT(log_.warnings, IsEmpty());
+}
+
+TEST_F(StoredPreferences, MoveEachDamagedFileAsideUntouched) {
+  Launch()->SetInt("count", 1);
+  std::string torn = folder_.Read("new/prefs.db");
+  std::fill(torn.begin() + std::ssize(torn) / 3, torn.end(), 'x');
+
+  for (const std::string& content : {std::string(200, '?'), torn}) {
+    folder_.Write("new/prefs.db", content);
+    Launch()->SetInt("count", 2);
+    EXPECT_EQ(Launch()->GetInt("count"), 2);
+  }
+  EXPECT_EQ(folder_.Read("new/prefs.db.damaged"), std::string(200, '?'));
+  EXPECT_EQ(folder_.Read("new/prefs.db.damaged-2"), torn);
+  EXPECT_THAT(log_.warnings,
+              ElementsAre(AllOf(HasSubstr(file_.string()), HasSubstr("not a database")),
+                          HasSubstr("malformed")));
+}
+
+TEST_F(StoredPreferences, LiveInMemoryWhereTheFileCannotBeWritten) {
+  folder_.Write("new", "a file where the folder should be");
+  const auto preferences = Launch();
+  for (const int count : {1, 2}) {
+    preferences->SetInt("count", count);
+    preferences->Commit();
+    EXPECT_EQ(preferences->GetInt("count"), count);
+  }
+  EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr(file_.string())));
+}
+
+TEST_F(StoredPreferences, OfTwoRunningCopiesKeepEachOthersKeys) {
+  Launch()->SetInt("mine", 1);
+  {
+    const auto one = Launch();
+    const auto other = Launch();
+    one->SetInt("mine", 2);
+    one->Commit();
+    other->SetInt("yours", 3);
+  }
+  EXPECT_EQ(Launch()->GetInt("mine"), 2);
+  EXPECT_EQ(Launch()->GetInt("yours"), 3);
+}
+
+TEST_F(StoredPreferences, AreWrittenInALaterFrameWhileAnotherCopyHoldsTheFile) {
+  const auto preferences = Launch();
+  sqlite3* other = nullptr;
+  sqlite3_open(file_.c_str(), &other);
+  EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  preferences->SetInt("count", 5);
+  preferences->Commit();
+  sqlite3_close(other);
+
+  preferences->Commit();
+  EXPECT_EQ(Launch()->GetInt("count"), 5);
+  EXPECT_THAT(log_.warnings, IsEmpty());
+}
+
+TEST_F(StoredPreferences, SurviveAKillInWholeFrames) {
+  constexpr int kFramesBeforeKill = 50;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto preferences = Launch();
+    for (int frame = 1;; ++frame) {
+      preferences->SetInt("first", frame);
+      preferences->SetInt("second", frame);
+      preferences->Commit();
+      if (frame == kFramesBeforeKill) close(ready[1]);
+    }
+  }
+  close(ready[1]);
+  char nothing = 0;
+  EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+  close(ready[0]);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+
+  const auto preferences = Launch();
+  EXPECT_GE(preferences->GetInt("first"), kFramesBeforeKill);
+  EXPECT_EQ(preferences->GetInt("second"), preferences->GetInt("first"));
+  EXPECT_THAT(log_.warnings, IsEmpty());
+}
+
+}  // namespace
+}  // namespace motorhum
