@@ -18,8 +18,8 @@ std::size_t PlayerRow::StepAt(double seconds) const {
 }
 
 // A finished clip parks on its last entry, so a late frame cannot miss the way out of a state.
-int PlayerRow::RpmAt(double seconds) const {
-  return rpm[std::min(StepAt(seconds), rpm.size() - 1)];
+std::size_t PlayerRow::TableStepAt(double seconds) const {
+  return std::min(StepAt(seconds), rpm.size() - 1);
 }
 
 std::size_t PlayerRow::EntryFor(int start_rpm) const {

@@ -106,10 +106,13 @@ struct PlayerRow {
 
   // The step of the tables that a clip time falls in. It may lie past their end.
   std::size_t StepAt(double seconds) const;
-  // The speed at a clip time; past the end of the table, its last.
-  int RpmAt(double seconds) const;
+  // The same, but past the end of the RPM table it is the last.
+  std::size_t TableStepAt(double seconds) const;
+  int RpmAt(double seconds) const { return rpm[TableStepAt(seconds)]; }
+  // The clip time at which a step begins.
+  double SecondsAt(std::size_t step) const { return static_cast<double>(step) * step_ms / 1000.0; }
   // The clip time that the RPM table covers.
-  double TableSeconds() const { return static_cast<double>(rpm.size()) * step_ms / 1000.0; }
+  double TableSeconds() const { return SecondsAt(rpm.size()); }
   // The position-table entry for a start at this speed, clamped to the table.
   std::size_t EntryFor(int start_rpm) const;
   double PositionFor(int start_rpm) const { return positions[EntryFor(start_rpm)]; }

@@ -1,0 +1,31 @@
+// The sounds of single events: key-on, starter, shut-down, launch control, crackles and turbo.
+#pragma once
+
+#include "players/common/sample_player.h"
+
+namespace motorhum {
+
+class EventPlayer : public SamplePlayer {
+ public:
+  EventPlayer(Object& object, const PlayerRow& row, EngineState& holder, RunState& run);
+
+  static bool Plays(Family family);
+
+  // After the row's delay, if it has one.
+  void Play() override;
+
+ private:
+  const float* delay_ = nullptr;  // in the state block, where it may change every frame
+};
+
+// Its volume follows the slider of the settings window.
+class TurboPlayer : public EventPlayer {
+ public:
+  using EventPlayer::EventPlayer;
+
+  static bool Plays(Family family) { return family == Family::kTurbo; }
+
+  void Update() override { source_.set_volume(settings_.turbovol); }
+};
+
+}  // namespace motorhum
