@@ -1,0 +1,208 @@
+// motorhum-portrait: draws a model from one or several sides into a PNG, without a window.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/compose_shot.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/model_instance.h"
+#include "platform/graphics/particle_system.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/scene/world.h"
+
+namespace motorhum {
+namespace {
+
+struct Options {
+  std::filesystem::path model;
+  std::filesystem::path out;
+  std::vector<std::string> views;
+  float yaw = 35;
+  float pitch = 10;
+  std::optional<float> field_of_view;
+  float zoom = 1;
+  std::vector<float> target;
+  std::string place;
+  std::vector<int> size{960, 540};
+  int columns = 0;
+  bool clay = false;
+  bool flame = false;
+  std::vector<std::string> hidden;
+  std::vector<std::string> shown;
+};
+
+struct Angle {
+  std::string_view name;
+  float yaw;
+  float pitch;
+  float field_of_view;  // narrow for the views that show proportions
+};
+
+constexpr float kUsualFieldOfView = 26;
+constexpr Angle kAngles[] = {{"front", 0, 2, 8},
+                             {"front-quarter", 38, 10, kUsualFieldOfView},
+                             {"side", 90, 1.5F, 6},
+                             {"rear-quarter", 142, 12, kUsualFieldOfView},
+                             {"rear", 180, 2, 8},
+                             {"right", -90, 1.5F, 6},
+                             {"right-rear-quarter", -142, 12, kUsualFieldOfView},
+                             {"top", 90, 89.9F, 6}};
+
+// The choices that would overlap the stock ones.
+constexpr std::string_view kAlternatives[] = {"silencer-1", "silencer-2", "body-gt350"};
+
+Object& Node(const ModelInstance& vehicle, std::string_view name) {
+  Object* node = vehicle.object().Find(name);
+  if (!node) throw std::runtime_error(fmt::format("The model has no node \"{}\"", name));
+  return *node;
+}
+
+std::shared_ptr<const Model> Read(const std::filesystem::path& file) {
+  try {
+    return std::make_shared<const Model>(ReadModel(file));
+  } catch (const ModelError& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+// Keeps dark parts dark, so that glass and tyres still outline the shape.
+void TurnToClay(std::vector<Material>& materials) {
+  for (Material& material : materials) {
+    const Color& color = material.color;
+    const bool painted = material.name == "body" || material.name == "stripes";
+    const float grey = painted ? 0.66F : 0.22F + 0.5F * std::max({color.r, color.g, color.b});
+    material = {.color = {grey, grey, grey, color.a},
+                .roughness = 0.55F,
+                .transparent = material.transparent,
+                .double_sided = material.double_sided};
+  }
+}
+
+void Backfire(const ModelInstance& vehicle) {
+  constexpr int kFramesToFullLength = 6;
+  for (int i = 0; Object* tip = vehicle.object().Find(fmt::format("exhaust-tip-{}", i)); ++i) {
+    tip->Add<ParticleSystem>(ParticleEffect::Flame()).Play();
+    Object& flash = tip->AddChild("flash");
+    flash.transform().position.z = 0.35F;
+    flash.Add<Light>(Light::Beam{.color = {1, 0.55F, 0.2F}, .intensity = 1.5F, .range = 4});
+  }
+  for (int frame = 0; frame < kFramesToFullLength; ++frame) vehicle.world().Step();
+}
+
+Viewpoint ViewpointFor(const std::string& view, const Options& options,
+                       const ModelInstance& vehicle) {
+  Angle angle{"", options.yaw, options.pitch, kUsualFieldOfView};
+  if (const auto* known = std::ranges::find(kAngles, view, &Angle::name);
+      known != std::end(kAngles)) {
+    angle = *known;
+    if (!options.place.empty()) angle.field_of_view = kUsualFieldOfView;  // to stay inside it
+  } else if (!view.empty()) {
+    return {Node(vehicle, view).transform().WorldMatrix(), options.field_of_view.value_or(40)};
+  }
+  constexpr float kMargin = 1.04F;
+  const Bounds whole = vehicle.Pose().ShownBounds();
+  const Vec3 half = whole.size() * (kMargin / 2 / options.zoom);
+  const std::vector<float>& at = options.target;
+  const Vec3 center = at.empty() ? whole.center() : Vec3{at[0], at[1], at[2]};
+  return Viewpoint::Framing({center - half, center + half}, angle.yaw, angle.pitch,
+                            options.field_of_view.value_or(angle.field_of_view),
+                            Size{options.size[0], options.size[1]}.aspect());
+}
+
+void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
+  const int line = tile.size.width * Bitmap::kChannels;
+  for (int y = 0; y < tile.size.height; ++y) {
+    const int start = (row * tile.size.height + y) * sheet.size.width + column * tile.size.width;
+    std::copy_n(&tile.pixels[y * line], line, &sheet.pixels[start * Bitmap::kChannels]);
+  }
+}
+
+void Portray(Options options) {
+  World world;
+  auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(Read(options.model));
+  for (const std::string_view name : kAlternatives) SetShown(vehicle.object().Find(name), false);
+  for (const std::string& name : options.hidden) Node(vehicle, name).Hide();
+  for (const std::string& name : options.shown) Node(vehicle, name).Show();
+  if (!options.place.empty()) {
+    Object& place = world.AddObject("place");
+    const std::filesystem::path beside = options.model.parent_path() / (options.place + ".glb");
+    place.Add<ModelInstance>(exists(beside) ? Read(beside) : world.models().Load(options.place));
+    place.Add<Environment>(options.place);
+  }
+  world.AddObject("camera").Add<Camera>();
+  if (options.flame) Backfire(vehicle);
+  Shot shot = ComposeShot(world).value();
+  if (options.clay) TurnToClay(shot.models.front().materials);
+
+  if (options.views.empty()) options.views.emplace_back();
+  const int count = static_cast<int>(options.views.size());
+  const int columns = std::min(options.columns > 0 ? options.columns : 2, count);
+  const Size tile{options.size[0], options.size[1]};
+  Bitmap sheet{{tile.width * columns, tile.height * ((count + columns - 1) / columns)}};
+  sheet.pixels.resize(sheet.size.width * sheet.size.height * Bitmap::kChannels);
+
+  const GlContext context;
+  SceneRenderer renderer;
+  const RenderTarget target(tile, {});
+  for (int i = 0; i < count; ++i) {
+    shot.viewpoint = ViewpointFor(options.views[i], options, vehicle);
+    renderer.Draw(shot, target.surface());
+    Paste(target.surface().Read(), i % columns, i / columns, sheet);
+  }
+  WritePng(sheet, options.out);
+}
+
+void Describe(CLI::App& app, Options& options) {
+  std::string angles;
+  for (const Angle& angle : kAngles) angles += fmt::format("{}, ", angle.name);
+  app.add_option("model", options.model, "The .glb file")->required();
+  app.add_option("out", options.out, "The PNG to write")->required();
+  app.add_option("--views", options.views, "Any of " + angles + "or a camera node's name")
+      ->delimiter(',');
+  app.add_option("--yaw", options.yaw, "Without --views: 0 faces the nose, 90 the left side");
+  app.add_option("--pitch", options.pitch, "Without --views: degrees above the ground");
+  app.add_option("--fov", options.field_of_view, "Vertical field of view")
+      ->check(CLI::Range(1, 120));
+  app.add_option("--zoom", options.zoom, "1 shows the whole model")->check(CLI::PositiveNumber);
+  app.add_option("--target", options.target, "The point to look at: X,Y,Z")
+      ->delimiter(',')
+      ->expected(3);
+  app.add_option("--place", options.place, "In place of a plain studio")
+      ->check(CLI::IsMember({"garage", "road", "tunnel"}));
+  app.add_option("--size", options.size, "Of one view: WIDTHxHEIGHT")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(16, 4096));
+  app.add_option("--columns", options.columns, "Views side by side (2)");
+  app.add_flag("--clay", options.clay, "Take the paint away");
+  app.add_flag("--flame", options.flame, "Catch a backfire at each exhaust tip");
+  app.add_option("--hide", options.hidden, "Nodes to hide")->delimiter(',');
+  app.add_option("--show", options.shown, "Nodes to show: silencer-1, silencer-2 or body-gt350")
+      ->delimiter(',');
+}
+
+}  // namespace
+}  // namespace motorhum
+
+int main(int argc, char** argv) try {
+  CLI::App app{"Draws a model into a PNG."};
+  motorhum::Options options;
+  motorhum::Describe(app, options);
+  CLI11_PARSE(app, argc, argv);
+  motorhum::Portray(options);
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
+}
