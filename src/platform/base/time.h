@@ -8,6 +8,7 @@ namespace motorhum {
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 inline constexpr double kFixedStepSeconds = 0.02;
+inline constexpr double kMaxCatchUpSeconds = 0.25;  // late frames beyond this are dropped
 
 // Absorbs the rounding of durations given as floats, so that 0.05F is three frames and not four.
 inline constexpr double kTimeTolerance = 1e-5;

@@ -1,0 +1,14 @@
+#include "scenes/app.h"
+
+#include "scenes/overlays.h"
+#include "scenes/scene_table.h"
+
+namespace motorhum {
+
+App::App(const AppOptions& options) : settings_(options.settings), world_(options.world) {
+  if (!options.preferences.empty()) world_.preferences().Open(options.preferences);
+  RegisterScenes(context_);
+  BuildOverlays(context_);
+}
+
+}  // namespace motorhum

@@ -1,0 +1,35 @@
+// One run of the app, without a window or a sound device: whoever makes it steps its world.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "scenes/scene_context.h"
+
+namespace motorhum {
+
+inline constexpr std::string_view kFirstScene = "Loading";
+
+struct AppOptions {
+  WorldOptions world;
+  AppSettings settings;
+  std::filesystem::path preferences;  // empty: they are not stored
+};
+
+class App {
+ public:
+  // Knows every scene, and has loaded none.
+  explicit App(const AppOptions& options = {});
+
+  World& world() { return world_; }
+  RunState& run() { return run_; }
+  SceneContext& context() { return context_; }
+
+ private:
+  AppSettings settings_;
+  RunState run_;
+  World world_;  // after the run state, which its objects use until they are gone
+  SceneContext context_{world_, run_, settings_};
+};
+
+}  // namespace motorhum
