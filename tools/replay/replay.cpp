@@ -1,0 +1,183 @@
+#include "replay/replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
+#include "platform/base/guard.h"
+#include "platform/ui/slider.h"
+#include "players/catalogue/catalogue.h"
+
+namespace motorhum {
+namespace {
+
+// Apart from the fingers that a script numbers itself. Each slider has one of its own.
+constexpr FingerId kTapFinger = 100;
+constexpr FingerId kFirstSliderFinger = 101;
+
+template <typename T>
+T& FindWidget(World& world, std::string_view name, std::string_view kind) {
+  auto* widget = dynamic_cast<T*>(world.ui().Find(name));
+  if (widget == nullptr) {
+    throw std::runtime_error(
+        fmt::format("\"{}\" has no {} named \"{}\"", world.scenes().current(), kind, name));
+  }
+  return *widget;
+}
+
+Vec2 Reach(const Widget& widget) {
+  if (const auto point = widget.world().ui().TapPoint(widget)) return *point;
+  throw std::runtime_error(fmt::format("\"{}\" is hidden or covered", widget.object().name()));
+}
+
+bool IsSamplePlayer(std::string_view clip) {
+  const auto& players = Catalogue::BuiltIn().players();
+  return std::ranges::find(players, clip, &PlayerRow::name) != players.end();
+}
+
+}  // namespace
+
+Replay::Replay(const ReplayOptions& options)
+    : options_(options),
+      app_(options.app),
+      mixer_(options.keep_sound ? &world().audio().OpenOutput() : nullptr) {}
+
+void Replay::Play(std::string_view script) {
+  const std::vector<Cue> cues = ParseScript(script);
+  if (cues.empty()) throw std::runtime_error("the script is empty");
+  if (world().scenes().current().empty() && cues.front().verb != Verb::kScene) Open(kFirstScene);
+
+  for (const Cue& cue : cues) {
+    WaitUntilTime(cue.time);
+    if (ended() || cue.verb == Verb::kEnd) return;
+    try {
+      Perform(cue);
+    } catch (const std::runtime_error& error) {
+      throw ScriptError(cue.line, error.what());
+    }
+  }
+  // With no `end`, the last line still gets the frames that a tap needs.
+  WaitUntilTime(time() + 2 * kFrameSeconds);
+}
+
+void Replay::Perform(const Cue& cue) {
+  switch (cue.verb) {
+    case Verb::kScene:
+      return Open(cue.name);
+    case Verb::kTap:
+      return Tap(cue.name);
+    case Verb::kPress:
+      return Press(cue.name);
+    case Verb::kSlide:
+      return Slide(cue.name, cue.value);
+    case Verb::kHitch:
+      return Hitch(cue.value);
+    case Verb::kLift:
+      return Lift();
+    case Verb::kTouch:
+      return world().input().PostTouch(cue.finger, cue.point);
+    case Verb::kKey:
+      return world().input().PostKey(cue.key, cue.down);
+    case Verb::kShot:
+      if (!options_.take_shot) throw std::runtime_error("this replay cannot draw");
+      return options_.take_shot(world(), cue.name);
+    case Verb::kEnd:
+      return;
+  }
+}
+
+void Replay::Step() {
+  const double frame_time = time();
+  world().Step();
+  MixUntil(world().audio().now());
+  if (options_.keep_trace) trace_.push_back(Observe(frame_time));
+}
+
+void Replay::WaitUntilTime(double seconds) {
+  while (time() + kTimeTolerance < seconds && !ended()) Step();
+}
+
+void Replay::Open(std::string_view scene) {
+  if (!world().scenes().Has(scene)) {
+    throw std::runtime_error(fmt::format("no scene is named \"{}\"", scene));
+  }
+  world().scenes().Load(scene);
+  Step();
+}
+
+void Replay::Tap(std::string_view widget) {
+  world().input().PostTouch(kTapFinger, Reach(FindWidget<Widget>(world(), widget, "widget")));
+  world().input().PostLift(kTapFinger);
+}
+
+void Replay::Press(std::string_view button) {
+  Button& found = FindWidget<Button>(world(), button, "button");
+  Guarded(button, [&] { found.Press(); });
+}
+
+void Replay::Slide(std::string_view slider, float value) {
+  const Slider& found = FindWidget<Slider>(world(), slider, "slider");
+  if (value < found.min() || value > found.max()) {
+    throw std::runtime_error(
+        fmt::format("\"{}\" runs from {} to {}", slider, found.min(), found.max()));
+  }
+  const auto [finger, is_new] =
+      slider_fingers_.emplace(slider, kFirstSliderFinger + std::ssize(slider_fingers_));
+  if (!found.held()) {
+    Reach(found);
+    // It may still be down where the last scene had its slider.
+    if (!is_new) world().input().PostLift(finger->second);
+  }
+  world().input().PostTouch(finger->second, found.PointAt(value));
+}
+
+void Replay::Lift() {
+  world().input().PostLiftAll();
+  slider_fingers_.clear();
+}
+
+// The sound plays on through the delay. The frames that follow catch up, and so mix nothing.
+void Replay::Hitch(double seconds) {
+  MixUntil(world().audio().now() + ToSamples(seconds));
+  const double lost = std::max(0.0, seconds - kMaxCatchUpSeconds);
+  world().audio().Skip(std::round(lost * kFramesPerSecond) * kFrameSeconds);
+}
+
+std::vector<std::string> Replay::Sounding() {
+  std::vector<std::string> names;
+  for (const AudioSource* source : world().audio().sources()) {
+    if (source->is_sounding() && IsSamplePlayer(source->clip_name())) {
+      names.push_back(source->clip_name());
+    }
+  }
+  return names;
+}
+
+bool Replay::ended() { return aborted_ || world().services().quit_requested(); }
+
+void Replay::MixUntil(Samples time) {
+  const std::size_t mixed = sound_.size();
+  const auto wanted = static_cast<std::size_t>(time) * Mixer::kChannels;
+  if (mixer_ == nullptr || wanted <= mixed) return;
+  sound_.resize(wanted);
+  mixer_->Render(std::span(sound_).subspan(mixed));
+}
+
+TraceRow Replay::Observe(double frame_time) {
+  TraceRow row{
+      .time = frame_time, .scene = std::string(world().scenes().current()), .playing = Sounding()};
+  if (const EngineProbe* probe = app_.run().probe) {
+    row.engine = {.itrate = Code(probe->engine().itrate),
+                  .rpm1 = probe->engine().rpm1,
+                  .gear = probe->engine().gear,
+                  .set = probe->sound_set(),
+                  .throttle = probe->throttle_position()};
+  }
+  return row;
+}
+
+}  // namespace motorhum

@@ -1,0 +1,73 @@
+// Works the app as a user would, in simulated time and the same on every run, and records what it
+// does. Scripts and end-to-end tests both go through it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "replay/script.h"
+#include "replay/trace.h"
+#include "scenes/app.h"
+
+namespace motorhum {
+
+struct ReplayOptions {
+  AppOptions app;
+  bool keep_trace = true;
+  bool keep_sound = true;
+  // Takes the picture for a script's `shot`.
+  std::function<void(World&, const std::filesystem::path&)> take_shot;
+};
+
+class Replay {
+ public:
+  explicit Replay(const ReplayOptions& options = {});
+
+  // Runs until the script ends, the app quits or Abort() is called. A script that does not begin
+  // with a scene begins where the app does. Throws a ScriptError for a line that cannot be done.
+  void Play(std::string_view script);
+  void Abort() { aborted_ = true; }
+
+  // Runs one frame, and mixes its sound.
+  void Step();
+  void WaitUntilTime(double seconds);
+
+  // The verbs. They throw std::runtime_error with the reason. Open() takes a frame; a finger lands
+  // in the next frame, and a tap's lifts in the one after.
+  void Open(std::string_view scene);
+  void Tap(std::string_view widget);
+  void Press(std::string_view button);
+  void Slide(std::string_view slider, float value);
+  void Lift();
+  void Hitch(double seconds);
+
+  App& app() { return app_; }
+  World& world() { return app_.world(); }
+  double time() { return world().audio().clock(); }
+
+  // The sample players that sound at a volume above 0.
+  std::vector<std::string> Sounding();
+  const std::vector<TraceRow>& trace() const { return trace_; }
+  // Interleaved stereo, from time 0.
+  std::span<const float> sound() const { return sound_; }
+
+ private:
+  void Perform(const Cue& cue);
+  bool ended();
+  void MixUntil(Samples time);
+  TraceRow Observe(double frame_time);
+
+  ReplayOptions options_;
+  App app_;
+  Mixer* mixer_;
+  std::map<std::string, FingerId, std::less<>> slider_fingers_;
+  std::vector<TraceRow> trace_;
+  std::vector<float> sound_;
+  bool aborted_ = false;
+};
+
+}  // namespace motorhum
