@@ -1,5 +1,6 @@
 // motorhum-assets makes the clips and the models that the app ships with.
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include <fmt/core.h>
 
 #include "assets/shapes/make_models.h"
+#include "assets/sound/clip_files.h"
+#include "platform/base/asset_paths.h"
 
 namespace motorhum {
 namespace {
@@ -15,6 +18,7 @@ struct Options {
   std::string folder;
   std::vector<std::string> names;
   std::string shapes = MOTORHUM_DATA_DIR "/shapes";
+  std::string voices = MOTORHUM_DATA_DIR "/voices";
 };
 
 void AddModelsCommand(CLI::App& app, Options& options) {
@@ -26,10 +30,29 @@ void AddModelsCommand(CLI::App& app, Options& options) {
       [&options] { shapes::MakeModels(options.shapes, options.folder, options.names); });
 }
 
+void AddClipsCommand(CLI::App& app, Options& options) {
+  CLI::App* command = app.add_subcommand("clips", "Make every player's clip, and the clicks");
+  command->add_option("DIR", options.folder, "Where the .wav files go")->required();
+  command->add_option("--voices", options.voices, "The folder of voice files");
+  command->callback([&options] {
+    sound::MakeClips({Catalogue::BuiltIn(), options.voices}, options.folder, std::cout);
+  });
+}
+
+void AddListCommand(CLI::App& app, const Options& options) {
+  CLI::App* command = app.add_subcommand("list", "Print what each player's clip must be, as JSON");
+  command->callback([&options] {
+    sound::ListClips({Catalogue::BuiltIn(), options.voices}, AssetPaths::MadeFolder() / "clips",
+                     std::cout);
+  });
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{"Makes Motorhum's clips and models", "motorhum-assets"};
   app.require_subcommand(1);
   Options options;
+  AddClipsCommand(app, options);
+  AddListCommand(app, options);
   AddModelsCommand(app, options);
   CLI11_PARSE(app, argc, argv);
   return 0;
