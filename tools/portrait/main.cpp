@@ -59,9 +59,6 @@ constexpr Angle kAngles[] = {{"front", 0, 2, 8},
                              {"right-rear-quarter", -142, 12, kUsualFieldOfView},
                              {"top", 90, 89.9F, 6}};
 
-// The choices that would overlap the stock ones.
-constexpr std::string_view kAlternatives[] = {"silencer-1", "silencer-2", "body-gt350"};
-
 Object& Node(const ModelInstance& vehicle, std::string_view name) {
   Object* node = vehicle.object().Find(name);
   if (!node) throw std::runtime_error(fmt::format("The model has no node \"{}\"", name));
@@ -110,14 +107,20 @@ Viewpoint ViewpointFor(const std::string& view, const Options& options,
   } else if (!view.empty()) {
     return {Node(vehicle, view).transform().WorldMatrix(), options.field_of_view.value_or(40)};
   }
-  constexpr float kMargin = 1.04F;
-  const Bounds whole = vehicle.Pose().ShownBounds();
-  const Vec3 half = whole.size() * (kMargin / 2 / options.zoom);
+  constexpr float kShare = 0.86F;
+  const std::vector<Vec3> points = vehicle.Pose().ShownPoints();
+  Viewpoint viewpoint = Viewpoint::Framing(
+      points, {angle.yaw, angle.pitch, options.field_of_view.value_or(angle.field_of_view)},
+      Size{options.size[0], options.size[1]}.aspect(), kShare);
+
+  // Zooming walks towards the target, which by default is what the middle of the picture shows.
+  const Vec3 eye = viewpoint.to_world[3];
+  const Vec3 back = viewpoint.to_world[2];
+  const float distance = glm::dot(eye - vehicle.model().bounds.center(), back);
   const std::vector<float>& at = options.target;
-  const Vec3 center = at.empty() ? whole.center() : Vec3{at[0], at[1], at[2]};
-  return Viewpoint::Framing({center - half, center + half}, angle.yaw, angle.pitch,
-                            options.field_of_view.value_or(angle.field_of_view),
-                            Size{options.size[0], options.size[1]}.aspect());
+  const Vec3 target = at.empty() ? eye - back * distance : Vec3{at[0], at[1], at[2]};
+  viewpoint.to_world[3] = {target + back * distance / options.zoom, 1};
+  return viewpoint;
 }
 
 void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
@@ -131,7 +134,8 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
 void Portray(Options options) {
   World world;
   auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(Read(options.model));
-  for (const std::string_view name : kAlternatives) SetShown(vehicle.object().Find(name), false);
+  for (const std::string_view name : Model::kAlternatives)
+    SetShown(vehicle.object().Find(name), false);
   for (const std::string& name : options.hidden) Node(vehicle, name).Hide();
   for (const std::string& name : options.shown) Node(vehicle, name).Show();
   if (!options.place.empty()) {

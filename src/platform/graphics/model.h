@@ -2,6 +2,7 @@
 // ReadModel returns is sound: every index is in range and every number finite.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -64,6 +65,10 @@ struct Model {
 
   // The material of a place's ground.
   static constexpr std::string_view kFloor = "floor";
+
+  // Nodes that stand in the place of others, and so are not shown until they are chosen.
+  static constexpr std::array<std::string_view, 3> kAlternatives{"silencer-1", "silencer-2",
+                                                                 "body-gt350"};
 
   // These give null when there is none of that name.
   const Node* FindNode(std::string_view name) const;

@@ -22,34 +22,36 @@ void PosedModel::Hide(std::string_view name) {
   }
 }
 
-Bounds PosedModel::ShownBounds() const {
-  Bounds bounds;
+std::vector<Vec3> PosedModel::ShownPoints() const {
+  std::vector<Vec3> points;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     if (!nodes[i]) continue;
-    const Model::Node& node = model->nodes[i];
-    for (const Model::Primitive& primitive : node.primitives) {
+    for (const Model::Primitive& primitive : model->nodes[i].primitives) {
       for (const Model::Vertex& vertex : primitive.vertices) {
-        bounds.Include(node.to_model * Vec4{vertex.position, 1});
+        points.emplace_back(*nodes[i] * Vec4{vertex.position, 1});
       }
     }
   }
-  return bounds;
+  return points;
 }
 
-Viewpoint Viewpoint::Framing(const Bounds& bounds, float yaw, float pitch, float field_of_view,
-                             float aspect) {
-  const Quat turn = glm::angleAxis(glm::radians(yaw), Vec3{0, 1, 0}) *
-                    glm::angleAxis(glm::radians(-pitch), Vec3{1, 0, 0});
-  const Vec2 slope = Vec2{aspect, 1} * std::tan(glm::radians(field_of_view / 2));
-  float distance = 0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 side = Vec3(corner & 1, (corner >> 1) & 1, corner >> 2) - 0.5F;
-    const Vec3 seen = glm::inverse(turn) * (side * bounds.size());
-    const Vec2 needed = glm::abs(Vec2{seen}) / slope + seen.z;
-    distance = std::max({distance, needed.x, needed.y});
+Viewpoint Viewpoint::Framing(std::span<const Vec3> points, const Angle& angle, float aspect,
+                             float share) {
+  const Quat turn = glm::angleAxis(glm::radians(angle.yaw), Vec3{0, 1, 0}) *
+                    glm::angleAxis(glm::radians(-angle.pitch), Vec3{1, 0, 0});
+  const Vec2 slope = Vec2{aspect, 1} * std::tan(glm::radians(angle.field_of_view / 2)) * share;
+  // Each side of the view is pushed in until it touches a point; the eye is where the sides meet.
+  Bounds low;
+  Bounds high;
+  for (const Vec3& point : points) {
+    const Vec3 seen = glm::conjugate(turn) * point;
+    low.Include({Vec2{seen} - slope * seen.z, 0});
+    high.Include({Vec2{seen} + slope * seen.z, 0});
   }
-  const Vec3 eye = bounds.center() + turn * Vec3{0, 0, distance};
-  return {glm::translate(Mat4{1}, eye) * glm::mat4_cast(turn), field_of_view};
+  if (low.empty()) return {};
+  const Vec2 distance = Vec2{high.max - low.min} / (2.F * slope);
+  const Vec3 eye{Vec2{high.max + low.min} / 2.F, std::max(distance.x, distance.y)};
+  return {glm::translate(glm::mat4_cast(turn), eye), angle.field_of_view};
 }
 
 }  // namespace motorhum

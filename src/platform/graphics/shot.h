@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct PosedModel {
 
   // Hides the nodes of that name and all below them.
   void Hide(std::string_view name);
-  // Of the nodes that are shown, as they rest in the model.
-  Bounds ShownBounds() const;
+  // The vertices of the nodes that are shown, in the world.
+  std::vector<Vec3> ShownPoints() const;
 
   std::shared_ptr<const Model> model;
   Mat4 to_world{1};
@@ -47,10 +48,15 @@ struct Sprite {
 };
 
 struct Viewpoint {
-  // Looks at `bounds` from a direction (yaw 0 is from +z, 90 from +x; pitch is above the ground),
-  // from as near as shows all of it in a picture of that aspect.
-  static Viewpoint Framing(const Bounds& bounds, float yaw, float pitch, float field_of_view,
-                           float aspect);
+  struct Angle {
+    float yaw = 0;    // 0 is from +z, 90 from +x
+    float pitch = 0;  // above the ground
+    float field_of_view = 40;
+  };
+
+  // Stands where `points` are centred in a picture of that aspect and take up that share of it.
+  static Viewpoint Framing(std::span<const Vec3> points, const Angle& angle, float aspect,
+                           float share);
 
   Mat4 to_world{1};          // it looks down its -z
   float field_of_view = 40;  // vertical

@@ -168,12 +168,13 @@ void Surface::Bind() const {
   glViewport(0, 0, size.width, size.height);
 }
 
-void Surface::CopyTo(const Surface& other) const {
+bool Surface::CopyTo(const Surface& other) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
   glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
   other.Bind();
+  return glGetError() == GL_NO_ERROR;
 }
 
 Bitmap Surface::Read() const {

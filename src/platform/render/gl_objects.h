@@ -118,7 +118,8 @@ struct Surface {
   // Also sets the viewport to all of it.
   void Bind() const;
   // Copies the colour to a surface of the same size, resolving samples, and leaves that one bound.
-  void CopyTo(const Surface& other) const;
+  // False when the formats do not allow it.
+  bool CopyTo(const Surface& other) const;
   Bitmap Read() const;
 };
 

@@ -27,6 +27,12 @@ struct SpriteVertex {
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+const RenderTarget& Sized(std::optional<RenderTarget>& target, Size size,
+                          RenderTarget::Options options) {
+  if (!target || target->surface().size != size) target.emplace(size, options);
+  return *target;
+}
+
 void AppendQuad(const Sprite& sprite, const Pass& pass, std::vector<SpriteVertex>& vertices) {
   const Vec3 right = pass.eye_to_world[0];
   const Vec3 up = pass.eye_to_world[1];
@@ -64,31 +70,32 @@ std::optional<Sprite> HaloOf(const PreparedModel::Lamp& lamp, const Mat4& to_wor
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(Texture::Format format) : format_(format) {
+SceneRenderer::SceneRenderer() {
   screen_.SetVertices<Vec2>(kScreen);
   square_.SetVertices<Vec2>(kSquare);
 }
 
 void SceneRenderer::Draw(const Shot& shot, const Surface& surface) {
-  const Size size = surface.size;
-  if (!targets_ || targets_->picture.surface().size != size) {
-    const Size small{std::clamp(static_cast<int>(kMirrorRows * size.aspect()), 1, 2048),
-                     kMirrorRows};
-    targets_.emplace(Targets{{size, {.format = format_, .depth = true, .samples = kSamples}},
-                             {small, {.depth = true}},
-                             {small, {}}});
-  }
   const std::vector<Item> items = ListItems(shot);
   glDisable(GL_SCISSOR_TEST);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   if (std::ranges::find(items, Item::Layer::kFloor, &Item::layer) != items.end()) {
-    DrawMirror(shot, items, *targets_);
+    DrawMirror(shot, items, surface.size.aspect());
   }
-  targets_->picture.surface().Bind();
-  targets_->mirror.texture().Bind(Shading::kMirrorUnit);
-  DrawPass({shot, size, false}, items);
-  targets_->picture.surface().CopyTo(surface);
+
+  const auto format = shot.draws_sky ? Texture::Format::kRgb : Texture::Format::kRgba;
+  const Surface& samples = Sized(shot.draws_sky ? picture_ : cutout_, surface.size,
+                                 {.format = format, .depth = true, .samples = kSamples})
+                               .surface();
+  samples.Bind();
+  DrawPass({shot, surface.size, false}, items);
+  if (!samples.CopyTo(surface)) {
+    // Samples resolve only into their own format, and a window may have been given another.
+    const Surface& resolved = Sized(resolved_, surface.size, {.format = format}).surface();
+    samples.CopyTo(resolved);
+    resolved.CopyTo(surface);
+  }
 
   std::erase_if(prepared_, [](const PreparedModel& model) { return model.orphaned(); });
   while (prepared_.size() > shot.models.size() + kSparePrepared) prepared_.pop_back();
@@ -121,10 +128,12 @@ std::vector<SceneRenderer::Item> SceneRenderer::ListItems(const Shot& shot) {
   return items;
 }
 
-void SceneRenderer::DrawMirror(const Shot& shot, const std::vector<Item>& items,
-                               const Targets& targets) {
-  const Pass pass{shot, targets.mirror.surface().size, true};
-  targets.mirror.surface().Bind();
+void SceneRenderer::DrawMirror(const Shot& shot, const std::vector<Item>& items, float aspect) {
+  const Size size{static_cast<int>(kMirrorRows * std::clamp(aspect, 0.1F, 10.F)), kMirrorRows};
+  const RenderTarget& half_blurred = Sized(half_blurred_, size, {});
+  const RenderTarget& mirror = Sized(mirror_, size, {.depth = true});
+  const Pass pass{shot, size, true};
+  mirror.surface().Bind();
   DrawPass(pass, items);
 
   const Shader& blur = shading_.Use(Program::kBlur);
@@ -135,8 +144,9 @@ void SceneRenderer::DrawMirror(const Shot& shot, const std::vector<Item>& items,
     screen_.Draw();
   };
   // A rough floor draws a reflection out towards the viewer.
-  smear(targets.mirror, targets.half_blurred, {0.6F, 0});
-  smear(targets.half_blurred, targets.mirror, {0, 1 + shot.lighting.floor_grain});
+  smear(mirror, half_blurred, {0.6F, 0});
+  smear(half_blurred, mirror, {0, 1 + shot.lighting.floor_grain});
+  mirror.texture().Bind(Shading::kMirrorUnit);
 }
 
 void SceneRenderer::DrawPass(const Pass& pass, const std::vector<Item>& items) {

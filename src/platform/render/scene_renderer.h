@@ -16,11 +16,10 @@ namespace motorhum {
 
 class SceneRenderer {
  public:
-  // With kRgba, what a shot without a sky leaves clear is transparent (premultiplied).
-  explicit SceneRenderer(Texture::Format format = Texture::Format::kRgb);
+  SceneRenderer();
 
-  // Replaces all of `surface`, which must have the renderer's format, and leaves it bound with
-  // depth test, culling and blending off.
+  // Replaces all of `surface`, and leaves it bound with depth test, culling and blending off. What
+  // a shot without a sky leaves clear is transparent (premultiplied).
   void Draw(const Shot& shot, const Surface& surface);
 
  private:
@@ -34,27 +33,24 @@ class SceneRenderer {
     const Mat4* to_world;
   };
 
-  struct Targets {
-    RenderTarget picture;
-    RenderTarget mirror;
-    RenderTarget half_blurred;
-  };
-
   const PreparedModel& Prepare(const PosedModel& posed);
   std::vector<Item> ListItems(const Shot& shot);
-  void DrawMirror(const Shot& shot, const std::vector<Item>& items, const Targets& targets);
+  void DrawMirror(const Shot& shot, const std::vector<Item>& items, float aspect);
   void DrawPass(const Pass& pass, const std::vector<Item>& items);
   void DrawItem(const Pass& pass, const Item& item);
   void DrawShadows(const Shot& shot);
   void DrawSprites(const Pass& pass, const std::vector<Item>& items);
   void BindTexture(const std::shared_ptr<const Bitmap>& bitmap);
 
-  Texture::Format format_;
   Shading shading_;
   VertexArray screen_{2};
   VertexArray square_{2};
   VertexArray sprites_{3, 4, 4};
-  std::optional<Targets> targets_;
+  std::optional<RenderTarget> picture_;
+  std::optional<RenderTarget> cutout_;  // for shots without a sky
+  std::optional<RenderTarget> resolved_;
+  std::optional<RenderTarget> mirror_;
+  std::optional<RenderTarget> half_blurred_;
   std::list<PreparedModel> prepared_;  // the last drawn first
   std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> textures_;
 };
