@@ -9,7 +9,7 @@ Behaviour::Behaviour(Object& object, Phase phase) : Component(object), phase_(ph
 }
 
 Behaviour::~Behaviour() {
-  world().routines().StopAll(this);
+  StopAllRoutines();
   world().Delist(*this);
 }
 
@@ -19,10 +19,12 @@ void Behaviour::StartRoutine(std::string_view name, Routine routine) {
 
 void Behaviour::StopRoutine(std::string_view name) { world().routines().Stop(this, name); }
 
+void Behaviour::StopAllRoutines() { world().routines().StopAll(this); }
+
 bool Behaviour::IsRoutineRunning(std::string_view name) const {
   return world().routines().IsRunning(this, name);
 }
 
-void Behaviour::OnHidden() { world().routines().StopAll(this); }
+void Behaviour::OnHidden() { StopAllRoutines(); }
 
 }  // namespace motorhum

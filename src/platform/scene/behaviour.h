@@ -27,6 +27,7 @@ class Behaviour : public Component {
   void StartRoutine(std::string_view name, Routine routine);
   // Ends every instance of that name.
   void StopRoutine(std::string_view name);
+  void StopAllRoutines();
   bool IsRoutineRunning(std::string_view name) const;
 
  protected:

@@ -20,6 +20,12 @@ class FadingPlayer : public SamplePlayer {
   // The same for a player whose flag may just as well stand for another player's fade.
   void CancelFadeoutIfBegun();
 
+  // The counter too, so that the next fade-out is a fade and not a cut.
+  void FullVolume() {
+    counter_ = 1;
+    source_.set_volume(1);
+  }
+
   // The next fade-in begins from silence.
   void ZeroCounter() { in_counter() = 0; }
 
@@ -28,7 +34,7 @@ class FadingPlayer : public SamplePlayer {
 
   int* out_flag_ = nullptr;
   int* in_flag_ = nullptr;
-  // No start resets the counter: a fade that finds it at its goal ends at its first tick.
+  // Only a rise's start resets it: a fade that finds it at its goal ends at its first tick.
   double counter_ = 1;
   double second_counter_ = 1;
   bool fading_out_ = false;

@@ -29,6 +29,9 @@ class SamplePlayer : public Behaviour {
   void ReverbRoad();
   void ReverbGarage();
 
+  // A player of a sound set that is not the current one may sound on, but leaves `rpm1` alone.
+  void set_in_use(bool in_use) { in_use_ = in_use; }
+
   const PlayerRow& row() const { return row_; }
   const AudioSource& source() const { return source_; }
   bool IsAudible() const { return source_.is_sounding(); }
@@ -48,6 +51,7 @@ class SamplePlayer : public Behaviour {
   EngineState& engine_;
   const SettingsValues& settings_;
   AudioSource& source_;
+  bool in_use_ = true;
 
  private:
   void WriteLog(const std::vector<std::string>& lines, double value, double before) const;

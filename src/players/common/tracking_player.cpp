@@ -11,7 +11,7 @@ bool TrackingPlayer::RanOut() const {
 }
 
 void TrackingPlayer::Update() {
-  if (Leads()) RPMCal(row_.TableStepAt(source_.position()));
+  if (in_use_ && Leads()) RPMCal(row_.TableStepAt(source_.position()));
   SamplePlayer::Update();
 }
 

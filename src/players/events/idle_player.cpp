@@ -30,7 +30,7 @@ void IdlePlayer::IdlingForceVol0() {
 }
 
 void IdlePlayer::Update() {
-  if (EngineIdles()) {
+  if (in_use_ && EngineIdles()) {
     engine_.rpm1 = engine_.rpmidling;
     Log(Moment::kWrote);
   }

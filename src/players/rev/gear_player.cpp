@@ -17,7 +17,7 @@ float RoadSpeedAt(std::span<const int> speeds, std::size_t step) {
 }  // namespace
 
 void GearRisePlayer::GearChange() {
-  source_.set_volume(1);
+  FullVolume();
   PlayFromRoadSpeed(row_.speeds.front(), kRiseTolerance);
 }
 

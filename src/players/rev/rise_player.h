@@ -16,7 +16,7 @@ class RisePlayer : public TrackingPlayer {
   }
 
   void Play() override {
-    source_.set_volume(1);
+    FullVolume();
     PlayFromEngineSpeed();
   }
 };

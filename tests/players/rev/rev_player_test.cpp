@@ -35,11 +35,11 @@ TEST_F(RevPlayer, AHiddenSetWritesNothing) {
   EXPECT_EQ(engine.rpm1, 4000);
 }
 
-TEST_F(RevPlayer, OnlyTheFirstFadeOutOfARiseIsGradual) {
+TEST_F(RevPlayer, EveryFadeOutOfARiseIsGradual) {
   auto& rise = Add<RisePlayer>("AudioNSLI");
-  for (const int ticks : {11, 1}) {
+  for (int release = 0; release < 2; ++release) {
     rise.Play();
-    EXPECT_EQ(Ticks(engine.ifadeoutsli, [&] { rise.Fadeout(); }), ticks);
+    EXPECT_EQ(Ticks(engine.ifadeoutsli, [&] { rise.Fadeout(); }), 11);
     EXPECT_FALSE(rise.source().is_playing());
     EXPECT_EQ(rise.source().volume(), 1);
   }

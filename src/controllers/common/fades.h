@@ -1,0 +1,54 @@
+// The controller's half of a fade: it raises a flag of the state block and ticks the player until
+// the player lowers it.
+#pragma once
+
+#include <string_view>
+
+#include "players/common/fading_player.h"
+
+namespace motorhum {
+
+struct Fade {
+  using Flag = int EngineState::*;
+
+  std::string_view routine;
+  void (FadingPlayer::*step)();
+  Flag flag;
+  std::string_view ends = {};  // the opposite fade: two at once would hold each other up for ever
+  Flag ends_flag = nullptr;
+};
+
+inline constexpr Fade kFadeinIdling{"FadeinIdling", &FadingPlayer::Fadein,
+                                    &EngineState::ifadeinidling, "FadeoutIdling",
+                                    &EngineState::ifadeoutidling};
+inline constexpr Fade kFadeoutIdling{"FadeoutIdling", &FadingPlayer::Fadeout,
+                                     &EngineState::ifadeoutidling, "FadeinIdling",
+                                     &EngineState::ifadeinidling};
+inline constexpr Fade kFadeinNFSR{"FadeinNFSR", &FadingPlayer::Fadein, &EngineState::ifadeinnfsr,
+                                  "FadeoutNFSR", &EngineState::ifadeoutnfsr};
+inline constexpr Fade kFadeoutNFSR{"FadeoutNFSR", &FadingPlayer::Fadeout,
+                                   &EngineState::ifadeoutnfsr, "FadeinNFSR",
+                                   &EngineState::ifadeinnfsr};
+inline constexpr Fade kFadeoutNSLI{"FadeoutNSLI", &FadingPlayer::Fadeout,
+                                   &EngineState::ifadeoutsli};
+inline constexpr Fade kFadeoutNFSI1{"FadeoutNFSI1", &FadingPlayer::Fadeout,
+                                    &EngineState::ifadeoutfsi1};
+
+inline constexpr double kFadeTick = 0.01;
+
+class Fades : public Behaviour {
+ public:
+  Fades(Object& object, EngineState& engine) : Behaviour(object), engine_(engine) {}
+
+  // A second start of a running fade doubles its pace. Nothing happens for an empty role.
+  void Begin(const Fade& fade, FadingPlayer* player, double tick = kFadeTick, double delay = 0);
+  void End(const Fade& fade);
+  void EndAll();
+
+ private:
+  Routine Run(Fade fade, FadingPlayer& player, double tick, double delay);
+
+  EngineState& engine_;
+};
+
+}  // namespace motorhum

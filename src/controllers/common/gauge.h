@@ -1,0 +1,27 @@
+// What the rev counter shows. A controller writes it and the scene's tachometer draws it.
+#pragma once
+
+#include <optional>
+
+namespace motorhum {
+
+struct Gauge {
+  static constexpr int kSegments = 15;
+
+  // The bikes and the Alto: a bar of a thousand rpm a segment, and digits.
+  int segments = 0;
+  std::optional<int> readout;
+  int lamps_rpm = 0;     // the CB400 has lamps in place of digits: the highest one that is lit
+  bool off_face = true;  // the display is dark while the key is off
+
+  // The other cars: an arc, from 0 to 1.
+  float fill = 0;
+
+  void Clear() {
+    segments = 0;
+    readout.reset();
+    fill = 0;
+  }
+};
+
+}  // namespace motorhum

@@ -1,0 +1,48 @@
+// The flare and settling of the rev counter while the starter clip plays. It moves the gauge only,
+// never the engine speed.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "core/engine_state.h"
+#include "platform/scene/behaviour.h"
+
+namespace motorhum {
+
+struct SettleProfile {
+  double delay;
+  double tick;
+  std::span<const int> rpm;  // what it shows, an entry a tick
+};
+
+class IdleSettle : public Behaviour {
+ public:
+  IdleSettle(Object& object, SettleProfile profile, EngineState& engine,
+             std::function<void(int rpm)> draw)
+      : Behaviour(object), profile_(profile), engine_(engine), draw_(std::move(draw)) {}
+
+  // Takes over from a settle that still runs.
+  void Begin() {
+    End();
+    StartRoutine("RPMIdleSettle", RPMIdleSettle());
+  }
+  void End() { StopRoutine("RPMIdleSettle"); }
+  bool running() const { return IsRoutineRunning("RPMIdleSettle"); }
+
+ private:
+  Routine RPMIdleSettle() {
+    co_await Seconds{profile_.delay};
+    for (const int rpm : profile_.rpm) {
+      co_await Seconds{profile_.tick};
+      engine_.rpmi = rpm;
+      draw_(rpm);
+    }
+  }
+
+  SettleProfile profile_;
+  EngineState& engine_;
+  std::function<void(int)> draw_;
+};
+
+}  // namespace motorhum

@@ -1,0 +1,22 @@
+// What follows the release of a blip or of the limiter, by the speed that the engine has reached.
+#pragma once
+
+#include "controllers/common/roles.h"
+
+namespace motorhum {
+
+// A crackle clip, by the band that it was recorded in.
+enum class Crackle { kNone, k4000, k6000, k8000, k8000Variation, k10000 };
+
+struct ReleaseBand {
+  constexpr bool Holds(int rpm) const { return rpm >= from_rpm && rpm <= to_rpm; }
+
+  int from_rpm;
+  int to_rpm;
+  SoundState state;  // a coast-down, or the top fall
+  Roles stops;       // beside the blip clock and the limiter, which every release stops
+  Crackle crackle = Crackle::kNone;  // with a pop, while pops are on
+  int stops_if_early = 0;  // 4000 or 5000: that layer is stopped only if it has yet to sound
+};
+
+}  // namespace motorhum

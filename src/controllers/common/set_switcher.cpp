@@ -1,0 +1,47 @@
+#include "controllers/common/set_switcher.h"
+
+#include <utility>
+
+namespace motorhum {
+
+SetSwitcher::SetSwitcher(Object& object, std::span<const SoundSetProfile> profiles,
+                         EngineState& engine, RunState& run, std::vector<ExhaustLinks> exhausts)
+    : Behaviour(object), exhausts_(std::move(exhausts)) {
+  sets_.reserve(profiles.size());
+  for (const SoundSetProfile& profile : profiles) sets_.emplace_back(object, profile, engine, run);
+  Select(0);
+  ShowExhaust(0);
+}
+
+void SetSwitcher::Select(int index, double linger) {
+  index_ = index;
+  for (const SoundSet& set : sets_) set.SetCurrent(&set == &current());
+  current().sound_source().Show();
+  StopRoutine("ExhaustSoundDeactivate");
+  if (linger > 0) {
+    StartRoutine("ExhaustSoundDeactivate", ExhaustSoundDeactivate(linger));
+  } else {
+    HideOtherSets();
+  }
+}
+
+void SetSwitcher::ShowExhaust(int choice) {
+  for (int i = 0; i < std::ssize(exhausts_); ++i) {
+    for (Object* part : exhausts_[i].parts) SetShown(part, i == choice);
+  }
+}
+
+void SetSwitcher::ShowExhaustButtons(bool shown) {
+  for (const ExhaustLinks& exhaust : exhausts_) SetShown(exhaust.button, shown);
+}
+
+Routine SetSwitcher::ExhaustSoundDeactivate(double linger) {
+  co_await Seconds{linger};
+  HideOtherSets();
+}
+
+void SetSwitcher::HideOtherSets() {
+  for (const SoundSet& set : sets_) set.sound_source().SetShown(&set == &current());
+}
+
+}  // namespace motorhum

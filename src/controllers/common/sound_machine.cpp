@@ -1,0 +1,172 @@
+#include "controllers/common/sound_machine.h"
+
+#include <utility>
+
+#include "platform/scene/world.h"
+
+namespace motorhum {
+namespace {
+
+constexpr int kFreeSpinCap = 11999;
+constexpr double kBlipRearmSeconds = 0.2;
+// A layer that is due within this time counts as sounding.
+constexpr float kLayerLeadSeconds = 0.02F;
+
+}  // namespace
+
+SoundMachine::SoundMachine(Object& object, RunState& run, const ControllerProfile& profile,
+                           NeutralRules rules, ControllerLinks links)
+    : EngineController(object, run, profile, std::move(links)), rules_(rules) {}
+
+bool SoundMachine::ThrottleOpens() const {
+  const bool at_rest = engine_.itrate == SoundState::kIdle || IsFalling(engine_.itrate);
+  return at_rest && throttle_.Opens() && engine_.rpm1 <= rules_.rise_cap;
+}
+
+bool SoundMachine::PushedHard() const {
+  const std::optional<Push>& push = set().profile().free_spin;
+  return engine_.itrate == SoundState::kRise && push && throttle_.Exceeds(*push) &&
+         engine_.rpm1 <= kFreeSpinCap;
+}
+
+bool SoundMachine::Stabbed() const {
+  return throttle_.Exceeds(rules_.stab) && throttle_.AboveSpeed() &&
+         engine_.rpm1 <= rules_.blip_cap && engine_.iblipcanstart == 1;
+}
+
+bool SoundMachine::ReachedLimit() const {
+  const bool climbing = IsRising(engine_.itrate) || engine_.itrate == SoundState::kBlip;
+  // This outlasts a blip's release by a moment, in which the next clip may still swing up.
+  const bool armed_by_blip = engine_.iblipcanstart == 0 && engine_.irevlimitercanstart == 1;
+  if (engine_.rpm1 >= set().profile().limiter.from_rpm) return climbing || armed_by_blip;
+  return climbing && LeaderRanOut();
+}
+
+bool SoundMachine::BlipReleased() const {
+  const bool held = engine_.itrate == SoundState::kBlip || engine_.itrate == SoundState::kLimiter;
+  return held && throttle_.Eases() && engine_.rpm1 > kReleaseFloor;
+}
+
+bool SoundMachine::RiseReleased() const {
+  return IsRising(engine_.itrate) && throttle_.Drops() && engine_.rpm1 > kReleaseFloor;
+}
+
+bool SoundMachine::NearIdle() const {
+  return IsFalling(engine_.itrate) &&
+         (engine_.rpm1 <= engine_.rpmidling + rules_.idle_margin || LeaderRanOut());
+}
+
+void SoundMachine::StartRise() {
+  set().Play(role::kRise);
+  set().Stop(set().profile().rise_stops);
+  FadeOutIdle();
+  engine_.itrate = SoundState::kRise;
+  engine_.irpm = RevMode::kRevving;
+}
+
+void SoundMachine::StartFreeSpin() {
+  set().Play(role::kFreeSpin);
+  set().Stop(set().profile().free_spin_stops);
+  FadeOutIdle();
+  engine_.itrate = SoundState::kFreeSpin;
+  engine_.irpm = RevMode::kFullThrottle;
+}
+
+void SoundMachine::StartBlip() {
+  blip_began_ = world().audio().clock();
+  engine_.iblipcanstart = 0;
+  engine_.irevlimitercanstart = 1;
+  StopLimiter();
+  set().Play(role::kBlipClock | set().profile().blip_layers);
+  set().Stop(set().profile().blip_stops);
+  engine_.itrate = SoundState::kBlip;
+  // Or the idle player would go on holding the speed against the blip clock.
+  if (engine_.irpm == RevMode::kIdle) engine_.irpm = RevMode::kRevving;
+}
+
+void SoundMachine::StartLimiter() {
+  engine_.itrate = SoundState::kLimiter;
+  engine_.irevlimitercanstart = 0;
+  engine_.ivibrating = 1;
+  engine_.rpm1 = set().profile().limiter.clamp_rpm;
+  set().Play(LimiterRole());
+  set().Stop(set().profile().limiter_stops);
+}
+
+void SoundMachine::StopLimiter() {
+  if (engine_.itrate != SoundState::kLimiter) return;
+  engine_.ivibrating = 0;
+  set().Stop(role::kLimiter | role::kCrackleLimiter);
+}
+
+void SoundMachine::ReleaseBlip() {
+  StopLimiter();
+  set().Stop(role::kBlipClock);
+  engine_.itrate = SoundState::kBlipReleased;
+  for (const ReleaseBand& band : set().profile().bands) {
+    if (band.Holds(engine_.rpm1)) EnterBand(band);
+  }
+  if (engine_.itrate == SoundState::kBlipReleased) EnterBand({.state = SoundState::kTopFall});
+  StartRoutine("EnableBlip", EnableBlip());
+}
+
+void SoundMachine::EnterBand(const ReleaseBand& band) {
+  const bool has_player = set().Player(role::Leading(band.state)) != nullptr;
+  engine_.itrate = has_player ? band.state : SoundState::kTopFall;
+  if (IsCoastDown(engine_.itrate)) engine_.rpmblipconst = engine_.rpm1;
+  set().Play(role::Leading(engine_.itrate));
+  set().Stop(band.stops);
+  if (band.stops_if_early != 0 && LayerIsPending(band.stops_if_early)) {
+    set().Stop(role::Blip(band.stops_if_early));
+  }
+  BandBackfire(band);
+}
+
+void SoundMachine::ReleaseRise() { StartRoutine("StartFSR", StartFSR()); }
+
+void SoundMachine::StartFall() {
+  StopLimiter();
+  set().Play(role::kFall);
+  fades_.Begin(kFadeinNFSR, set().Tracking(role::kFall));
+  fades_.Begin(kFadeoutNSLI, set().Tracking(role::kRise));
+  fades_.Begin(kFadeoutNFSI1, set().Tracking(role::kFreeSpin));
+  engine_.itrate = SoundState::kFall;
+}
+
+// Whichever clip led plays on under the idle as it fades in.
+void SoundMachine::ReturnToIdle() {
+  engine_.itrate = SoundState::kIdle;
+  engine_.irpm = RevMode::kIdle;
+  engine_.rpm1 = engine_.rpmidling;
+  FadeInIdle();
+}
+
+void SoundMachine::FadeOutIdle() { fades_.Begin(kFadeoutIdling, set().idle()); }
+
+void SoundMachine::FadeInIdle() {
+  set().Play(role::kIdle);
+  fades_.Begin(kFadeinIdling, set().idle(), rules_.idle_fade_in_tick);
+}
+
+bool SoundMachine::LeaderRanOut() const {
+  const TrackingPlayer* leader = set().Tracking(role::Leading(engine_.itrate));
+  return !leader || leader->RanOut();
+}
+
+// Every vehicle goes by the delays that the ZX10's stock layers last kept.
+bool SoundMachine::LayerIsPending(int target) const {
+  const float delay = run_.BlipDelay(target == 4000 ? "AudioNBLIP4000" : "AudioNBLIP5000");
+  return world().audio().clock() - blip_began_ < delay - kLayerLeadSeconds;
+}
+
+Routine SoundMachine::StartFSR() {
+  co_await NextFrame{};
+  if (IsRising(engine_.itrate) || engine_.itrate == SoundState::kLimiter) StartFall();
+}
+
+Routine SoundMachine::EnableBlip() {
+  co_await Seconds{kBlipRearmSeconds};
+  engine_.iblipcanstart = 1;
+}
+
+}  // namespace motorhum

@@ -1,0 +1,104 @@
+#include "controllers/common/sound_set.h"
+
+#include <bit>
+#include <string>
+
+#include "players/blip/blip_clock.h"
+#include "players/blip/target_blip_player.h"
+#include "players/catalogue/catalogue.h"
+#include "players/coastdown/coast_down_player.h"
+#include "players/events/event_player.h"
+#include "players/events/limiter_player.h"
+#include "players/rev/fall_player.h"
+#include "players/rev/rise_player.h"
+
+namespace motorhum {
+namespace {
+
+struct Casting {
+  Roles role;
+  SamplePlayer& (*add)(Object&, std::string_view, EngineState&, RunState&) = nullptr;
+};
+
+template <typename Player>
+Casting As(Roles role) {
+  return {
+      role,
+      [](Object& parent, std::string_view name, EngineState& engine,
+         RunState& run) -> SamplePlayer& { return AddPlayer<Player>(parent, name, engine, run); }};
+}
+
+// No role for the players that all sets share, such as those of the gears and the crackles.
+Casting CastingOf(const PlayerRow& row) {
+  const Roles leading = role::Leading(static_cast<SoundState>(row.code));
+  switch (row.family) {
+    case Family::kStarter:
+      return As<EventPlayer>(role::kStarter);
+    case Family::kIdle:
+      return As<IdlePlayer>(row.sport ? role::kNone : role::kIdle);
+    case Family::kRise:
+    case Family::kFreeSpin:
+    case Family::kSecondFreeSpin:
+      return As<RisePlayer>(leading);
+    case Family::kFall:
+      return As<FallPlayer>(leading);
+    case Family::kTopFall:
+      return As<TopFallPlayer>(leading);
+    case Family::kLimiter:
+      return As<LimiterPlayer>(row.crackles ? role::kCrackleLimiter : role::kLimiter);
+    case Family::kBlipClock:
+      return As<BlipClock>(leading);
+    case Family::kTargetBlip:
+      return As<TargetBlipPlayer>(role::Blip(row.target));
+    case Family::kCoastDown:
+      return As<CoastDownPlayer>(leading);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+SoundSet::SoundSet(Object& parent, const SoundSetProfile& profile, EngineState& engine,
+                   RunState& run)
+    : profile_(&profile), sound_source_(&parent.AddChild(std::string(profile.recordings))) {
+  const Catalogue& catalogue = Catalogue::BuiltIn();
+  for (const std::string_view name : profile.borrowed) Cast(catalogue.Player(name), engine, run);
+  for (const PlayerRow& row : catalogue.players()) {
+    if (row.set->name == profile.recordings && row.started) Cast(row, engine, run);
+  }
+}
+
+// The first player for a role keeps it: a borrowed one, or the limiter ahead of the gear limiter.
+void SoundSet::Cast(const PlayerRow& row, EngineState& engine, RunState& run) {
+  const Casting casting = CastingOf(row);
+  if (casting.role == role::kNone || Player(casting.role)) return;
+  players_[std::countr_zero(casting.role.bits)] =
+      &casting.add(*sound_source_, row.name, engine, run);
+}
+
+void SoundSet::Play(Roles roles) const {
+  ForEach(roles, [](SamplePlayer& player) { player.Play(); });
+}
+
+void SoundSet::Stop(Roles roles) const {
+  ForEach(roles, [](SamplePlayer& player) { player.Stop(); });
+}
+
+void SoundSet::Silence() const {
+  ForEach(role::kAll, [](SamplePlayer& player) { player.Silence(); });
+}
+
+void SoundSet::SetCurrent(bool current) const {
+  ForEach(role::kAll, [current](SamplePlayer& player) { player.set_in_use(current); });
+}
+
+SamplePlayer* SoundSet::Player(Roles role) const {
+  return role == role::kNone ? nullptr : players_[std::countr_zero(role.bits)];
+}
+
+TrackingPlayer* SoundSet::Tracking(Roles role) const {
+  return dynamic_cast<TrackingPlayer*>(Player(role));
+}
+
+}  // namespace motorhum

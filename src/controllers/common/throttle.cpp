@@ -1,0 +1,18 @@
+#include "controllers/common/throttle.h"
+
+#include "platform/input/input.h"
+#include "platform/ui/slider.h"
+
+namespace motorhum {
+
+void Throttle::SpringBack(const Input& input) {
+  if (input.FirstTouchEnded() || input.MouseReleased()) slider_.SetValue(0);
+}
+
+void Throttle::Measure() {
+  engine_.trate = sliderval_ - slidervalold_;
+  engine_.throttlediff =
+      sliderval_ * scale_.rpm_per_unit - static_cast<float>(engine_.rpm1 - scale_.lead_rpm);
+}
+
+}  // namespace motorhum

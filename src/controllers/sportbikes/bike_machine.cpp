@@ -1,0 +1,147 @@
+#include "controllers/sportbikes/bike_machine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/audio_controller.h"
+#include "platform/base/log.h"
+#include "platform/scene/world.h"
+
+namespace motorhum {
+namespace {
+
+constexpr NeutralRules kRules{.rise_cap = 11999, .stab = {10, 12000}, .blip_cap = 10999};
+constexpr int kCrackleFloor = 7000;
+
+enum Exhaust { kStock, kAkra1Black, kAkra1Carbon };
+
+}  // namespace
+
+BikeMachine::BikeMachine(Object& object, RunState& run, const BikeProfile& profile,
+                         ControllerLinks links)
+    : SoundMachine(object, run, profile.controller, kRules, std::move(links)),
+      console_(profile.console),
+      warm_up_(profile.warm_up) {
+  if (profile.gears) {
+    const GearBox::Engine engine{engine_, throttle_, sets_, fades_, pops_};
+    gear_box_ = &object.Add<GearBox>(*profile.gears, engine, run, links_);
+  }
+  sets_.ShowExhaustButtons(false);
+}
+
+void BikeMachine::ExhaustStock() {
+  PlayClick(run_, Click::kOptionSelected);
+  if (!ChooseExhaust(kStock)) ShowWarning();
+}
+
+void BikeMachine::ExhaustAkra1() {
+  PlayClick(run_, Click::kOptionSelected);
+  if (!ChooseExhaust(kAkra1Black)) ShowWarning();
+}
+
+void BikeMachine::ExhaustAkra1Carbon() { ChooseExhaust(kAkra1Carbon); }
+
+bool BikeMachine::ChooseExhaust(int choice) {
+  if (IsStarted()) return false;
+  sets_.Select(std::min(choice, 1));
+  sets_.ShowExhaust(choice);
+  return true;
+}
+
+void BikeMachine::ExhaustMode() {
+  if (IsStarted()) return;
+  exhaust_list_open_ = !exhaust_list_open_;
+  sets_.ShowExhaustButtons(exhaust_list_open_);
+}
+
+void BikeMachine::GearUp() {
+  if (gear_box_ && IsRunning()) gear_box_->GearUp();
+}
+
+void BikeMachine::GearDown() {
+  if (gear_box_) gear_box_->GearDown();
+}
+
+void BikeMachine::LaunchControlEngage() {
+  if (gear_box_) gear_box_->LaunchControlEngage();
+}
+
+void BikeMachine::SliderClutch(float sliderpositionclutch) {
+  if (gear_box_) gear_box_->SliderClutch(sliderpositionclutch);
+}
+
+void BikeMachine::Update() {
+  engine_.dtpop = world().random().Range(0.45F, 0.8F);
+  StepIgnition();
+  if (IsStarted()) seconds_run_ += world().time().delta;
+  if (IsThrottleAlive()) SpringBack();
+  StepThrottle();
+  DrawConsole();
+}
+
+// In gear the slider stays where the finger left it.
+void BikeMachine::SpringBack() {
+  if (engine_.gear == 0) throttle_.SpringBack(world().input());
+}
+
+void BikeMachine::StepThrottle() {
+  throttle_.Measure();
+  if (IsRunning()) {
+    if (engine_.gear == 0) StepNeutral();
+    if (gear_box_) gear_box_->Step();
+  }
+  if (gear_box_) gear_box_->ShowReadouts();
+  throttle_.Remember();
+}
+
+void BikeMachine::StepNeutral() {
+  // Order matters: a stab first starts a rise, and the blip then overrides it.
+  if (ThrottleOpens()) StartRise();
+  if (PushedHard()) StartFreeSpin();
+  if (Stabbed()) StartBlip();
+  if (ReachedLimit()) StartLimiter();
+  if (BlipReleased()) ReleaseBlip();
+  if (RiseReleased()) ReleaseRise();
+  if (NearIdle()) ReturnToIdle();
+}
+
+void BikeMachine::StartEngine() {
+  SoundMachine::StartEngine();
+  engine_.itrate = SoundState::kIdle;
+  engine_.idlingvol = 1;
+  const bool warm = warm_up_ && seconds_run_ >= warm_up_->seconds;
+  StartIdlingAfter(warm ? warm_up_->starter_time : set().profile().starter_time);
+}
+
+void BikeMachine::StopEngine() {
+  SoundMachine::StopEngine();
+  engine_.irpm = RevMode::kOff;
+  if (gear_box_) gear_box_->ShutDown();
+}
+
+void BikeMachine::BeginIdle() {
+  set().Stop(role::kStarter);
+  SoundMachine::BeginIdle();
+}
+
+void BikeMachine::StartBlip() {
+  if (engine_.itrate == SoundState::kGearCoast) gear_box_->EndCoast();
+  SoundMachine::StartBlip();
+  engine_.idlingvol = 0;
+}
+
+void BikeMachine::StartFall() {
+  SoundMachine::StartFall();
+  if (pops_.enabled() && engine_.rpm1 > kCrackleFloor) {
+    log::Debug("Inside Blipc15000------------------------");
+    pops_.Backfire(Crackle::k10000);
+  }
+}
+
+// The idle comes in from silence, so the fall has to go out as gently or there would be a hole.
+void BikeMachine::ReturnToIdle() {
+  SoundMachine::ReturnToIdle();
+  fades_.Begin(kFadeoutNFSR, set().Tracking(role::kFall));
+}
+
+}  // namespace motorhum

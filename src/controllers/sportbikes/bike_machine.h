@@ -1,0 +1,74 @@
+// The machine of the sport bikes: blips, two sound sets, a bar console and, on most, a gear box.
+#pragma once
+
+#include <optional>
+
+#include "controllers/common/bar_console.h"
+#include "controllers/common/gear_box.h"
+#include "controllers/common/sound_machine.h"
+
+namespace motorhum {
+
+// A warm engine catches sooner.
+struct WarmUp {
+  double seconds;  // of running since the scene was entered
+  double starter_time;
+};
+
+struct BikeProfile {
+  ControllerProfile controller;
+  std::optional<WarmUp> warm_up = {};
+  const GearProfile* gears = nullptr;
+  BarConsole console = {};
+};
+
+class BikeMachine : public SoundMachine {
+ public:
+  // The exhaust is changed only while the engine is off. The two Akra1 silencers share a sound set.
+  void ExhaustStock();
+  void ExhaustAkra1();
+  virtual void ExhaustAkra1Carbon();
+  // Opens and closes the older screens' list of exhausts.
+  void ExhaustMode();
+
+  // These do nothing on a bike without gears.
+  void GearUp();
+  void GearDown();
+  void LaunchControlEngage();
+  void SliderClutch(float sliderpositionclutch);
+
+  void Update() override;
+
+ protected:
+  BikeMachine(Object& object, RunState& run, const BikeProfile& profile, ControllerLinks links);
+
+  void StartEngine() override;
+  void StopEngine() override;
+  void BeginIdle() override;
+  void StartBlip() override;
+  void StartFall() override;
+  void ReturnToIdle() override;
+  void DrawSweep(int rpm) override { console_.DrawSweep(rpm, links_.gauge); }
+
+  virtual void SpringBack();
+  virtual void StepThrottle();
+  virtual void DrawConsole() { console_.Draw(engine_.rpm1, links_.gauge); }
+
+  // False while the engine runs.
+  bool ChooseExhaust(int choice);
+  double seconds_run() const { return seconds_run_; }
+
+  BarConsole console_;
+
+ private:
+  void StepNeutral();
+  // The throttle also waits for the idle, since no clip can be entered at 0 rpm.
+  bool IsRunning() const { return IsThrottleAlive() && !IsRoutineRunning("StartIdling"); }
+
+  std::optional<WarmUp> warm_up_;
+  GearBox* gear_box_ = nullptr;
+  double seconds_run_ = 0;
+  bool exhaust_list_open_ = false;
+};
+
+}  // namespace motorhum
