@@ -1,0 +1,69 @@
+#include "platform/host/audio_device.h"
+
+#include <span>
+#include <utility>
+
+#include <SDL.h>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/mixer.h"
+#include "platform/base/log.h"
+
+namespace motorhum {
+namespace {
+
+void Fill(void* mixer, Uint8* buffer, int bytes) {
+  static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(AudioSystem& audio) : audio_(audio) { Poll(); }
+
+AudioDevice::~AudioDevice() {
+  if (is_open()) Close();
+}
+
+void AudioDevice::Poll(Clock::time_point now) {
+  if (is_open() && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+    Close();
+    ReportSilence("it went away");
+  } else if (!is_open() && now >= next_try_) {
+    next_try_ = now + kRetryPeriod;
+    TryToOpen();
+  }
+}
+
+// Each try starts SDL's audio afresh, as it is only then that SDL looks for a sound server.
+void AudioDevice::TryToOpen() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return ReportSilence(SDL_GetError());
+
+  // SDL converts for a device that has another format.
+  const SDL_AudioSpec format{.freq = kSampleRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = Mixer::kChannels,
+                             .samples = kBufferFrames,
+                             .callback = Fill,
+                             .userdata = &audio_.OpenOutput()};
+  device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+  if (!is_open()) {
+    ReportSilence(SDL_GetError());
+    return Close();
+  }
+  SDL_PauseAudioDevice(device_, SDL_FALSE);
+  silence_reported_ = false;
+  log::Debug("Sound goes to the {} driver", SDL_GetCurrentAudioDriver());
+}
+
+void AudioDevice::Close() {
+  if (is_open()) SDL_CloseAudioDevice(std::exchange(device_, 0));  // waits for the callback
+  audio_.CloseOutput();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::ReportSilence(std::string_view reason) {
+  if (std::exchange(silence_reported_, true)) return;
+  log::Warning("no sound device: {}; silent until there is one", reason);
+}
+
+}  // namespace motorhum
