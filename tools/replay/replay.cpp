@@ -42,11 +42,11 @@ bool IsSamplePlayer(std::string_view clip) {
 }  // namespace
 
 Replay::Replay(const ReplayOptions& options)
-    : options_(options),
-      app_(options.app),
+    : app_(options.app),
+      keep_trace_(options.keep_trace),
       mixer_(options.keep_sound ? &world().audio().OpenOutput() : nullptr) {}
 
-void Replay::Play(std::string_view script) {
+void Replay::Play(std::string_view script, const TakeShot& take_shot) {
   const std::vector<Cue> cues = ParseScript(script);
   if (cues.empty()) throw std::runtime_error("the script is empty");
   if (world().scenes().current().empty() && cues.front().verb != Verb::kScene) Open(kFirstScene);
@@ -55,7 +55,7 @@ void Replay::Play(std::string_view script) {
     WaitUntilTime(cue.time);
     if (ended() || cue.verb == Verb::kEnd) return;
     try {
-      Perform(cue);
+      Perform(cue, take_shot);
     } catch (const std::runtime_error& error) {
       throw ScriptError(cue.line, error.what());
     }
@@ -64,7 +64,7 @@ void Replay::Play(std::string_view script) {
   WaitUntilTime(time() + 2 * kFrameSeconds);
 }
 
-void Replay::Perform(const Cue& cue) {
+void Replay::Perform(const Cue& cue, const TakeShot& take_shot) {
   switch (cue.verb) {
     case Verb::kScene:
       return Open(cue.name);
@@ -83,8 +83,8 @@ void Replay::Perform(const Cue& cue) {
     case Verb::kKey:
       return world().input().PostKey(cue.key, cue.down);
     case Verb::kShot:
-      if (!options_.take_shot) throw std::runtime_error("this replay cannot draw");
-      return options_.take_shot(world(), cue.name);
+      if (!take_shot) throw std::runtime_error("this replay cannot draw");
+      return take_shot(cue.name);
     case Verb::kEnd:
       return;
   }
@@ -94,7 +94,7 @@ void Replay::Step() {
   const double frame_time = time();
   world().Step();
   MixUntil(world().audio().now());
-  if (options_.keep_trace) trace_.push_back(Observe(frame_time));
+  if (keep_trace_) trace_.push_back(Observe(frame_time));
 }
 
 void Replay::WaitUntilTime(double seconds) {

@@ -19,17 +19,17 @@ struct ReplayOptions {
   AppOptions app;
   bool keep_trace = true;
   bool keep_sound = true;
-  // Takes the picture for a script's `shot`.
-  std::function<void(World&, const std::filesystem::path&)> take_shot;
 };
 
 class Replay {
  public:
+  using TakeShot = std::function<void(const std::filesystem::path&)>;
+
   explicit Replay(const ReplayOptions& options = {});
 
   // Runs until the script ends, the app quits or Abort() is called. A script that does not begin
   // with a scene begins where the app does. Throws a ScriptError for a line that cannot be done.
-  void Play(std::string_view script);
+  void Play(std::string_view script, const TakeShot& take_shot = {});
   void Abort() { aborted_ = true; }
 
   // Runs one frame, and mixes its sound.
@@ -56,14 +56,14 @@ class Replay {
   std::span<const float> sound() const { return sound_; }
 
  private:
-  void Perform(const Cue& cue);
+  void Perform(const Cue& cue, const TakeShot& take_shot);
   bool ended();
   void MixUntil(Samples time);
   TraceRow Observe(double frame_time);
 
-  ReplayOptions options_;
   App app_;
-  Mixer* mixer_;
+  bool keep_trace_;
+  Mixer* mixer_;  // null when the sound is not kept
   std::map<std::string, FingerId, std::less<>> slider_fingers_;
   std::vector<TraceRow> trace_;
   std::vector<float> sound_;

@@ -10,7 +10,7 @@ namespace motorhum {
 
 class FramePacer {
  public:
-  static constexpr int kLongestCatchUp = kFramesPerSecond / 4;
+  static constexpr int kLongestCatchUp = kMaxCatchUpSeconds * kFramesPerSecond;
 
   explicit FramePacer(double now) : next_frame_(now) {}
 
@@ -21,11 +21,16 @@ class FramePacer {
     if (now < next_frame_) return 0;
     const int due = 1 + static_cast<int>((now - next_frame_) / kFrameSeconds);
     next_frame_ += due * kFrameSeconds;
-    return std::min(due, kLongestCatchUp);
+    dropped_ = std::max(due - kLongestCatchUp, 0);
+    return due - dropped_;
   }
+
+  // By the last call that had frames to run.
+  double dropped_seconds() const { return dropped_ * kFrameSeconds; }
 
  private:
   double next_frame_;
+  int dropped_ = 0;
 };
 
 // How many of the events that piled up during a slow drawing belong to the first `frames_run` of

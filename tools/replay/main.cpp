@@ -1,0 +1,99 @@
+// motorhum-replay: plays a script against the app, without a window.
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "app/app_flags.h"
+#include "platform/base/guard.h"
+#include "platform/render/screenshots.h"
+#include "replay/replay.h"
+
+namespace motorhum {
+namespace {
+
+struct Job {
+  std::string script;
+  std::string trace;
+  std::string wav;
+  std::uint64_t seed = 0;
+  AppFlags app;
+};
+
+std::string ReadScript(const std::string& file) {
+  std::ifstream in(file);
+  std::string text;
+  for (std::string line; std::getline(in, line);) text += line + '\n';
+  if (!in.eof()) throw std::runtime_error(fmt::format("{}: {}", file, std::strerror(errno)));
+  return text;
+}
+
+int Run(const Job& job) {
+  const std::string script = ReadScript(job.script);
+  Replay replay({.app = job.app.ToOptions(job.seed),
+                 .keep_trace = !job.trace.empty(),
+                 .keep_sound = !job.wav.empty()});
+
+  // The first error ends the replay, and is the one that is reported.
+  bool failed = false;
+  const log::Capture capture([&](log::Level level, std::string_view line) {
+    if (failed) return;
+    failed = level == log::Level::kError;
+    fmt::print(stderr, "{}: {}\n", failed ? "error" : "warning", line);
+    if (failed) replay.Abort();
+  });
+
+  std::optional<Screenshots> screenshots;
+  Guarded(job.script, [&] {
+    replay.Play(script, [&](const std::filesystem::path& file) {
+      if (!screenshots) screenshots.emplace(replay.world());
+      screenshots->Save(file);
+    });
+  });
+
+  // Also after an error: what led up to it is what a bug report needs.
+  if (!job.trace.empty()) WriteTrace(replay.trace(), job.trace);
+  if (!job.wav.empty()) WriteWav(replay.sound(), job.wav);
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+int Main(int argc, char** argv) {
+  CLI::App command("Plays a script against Motorhum in simulated time.", "motorhum-replay");
+  Job job;
+  job.app.AddTo(command);
+  command.add_option("SCRIPT", job.script, "A line is a time in seconds and a verb")->required();
+  command.add_option("--trace", job.trace, "Write a row for each frame")->option_text("F.csv");
+  command.add_option("--wav", job.wav, "Write the sound")->option_text("F.wav");
+  command.add_option("--seed", job.seed, "Of the random numbers; 0 by default")->option_text("N");
+  command.footer(R"(Verbs:
+  scene NAME            load a scene
+  tap WIDGET            a finger on the widget, which must be within reach
+  press BUTTON          the button's handlers, even inside a closed panel
+  slide SLIDER VALUE    a finger on the slider at this value; it stays down
+  touch FINGER X Y      the finger goes down at, or moves to, this point of the canvas
+  lift                  every finger lifts
+  key KEY down|up       space, left, right, up or down
+  hitch SECONDS         this frame comes that much late
+  shot FILE.png         a screenshot
+  end)");
+  CLI11_PARSE(command, argc, argv);
+  return Run(job);
+}
+
+}  // namespace
+}  // namespace motorhum
+
+int main(int argc, char** argv) {
+  try {
+    return motorhum::Main(argc, argv);
+  } catch (const std::exception& error) {
+    motorhum::log::Write(motorhum::log::Level::kError, error.what());
+    return EXIT_FAILURE;
+  }
+}
