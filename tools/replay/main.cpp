@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -23,6 +24,7 @@ struct Job {
   std::string trace;
   std::string wav;
   std::uint64_t seed = 0;
+  std::vector<int> size{1920, 1080};
   AppFlags app;
 };
 
@@ -52,7 +54,7 @@ int Run(const Job& job) {
   std::optional<Screenshots> screenshots;
   Guarded(job.script, [&] {
     replay.Play(script, [&](const std::filesystem::path& file) {
-      if (!screenshots) screenshots.emplace(replay.world());
+      if (!screenshots) screenshots.emplace(replay.world(), Size{job.size[0], job.size[1]});
       screenshots->Save(file);
     });
   });
@@ -71,6 +73,11 @@ int Main(int argc, char** argv) {
   command.add_option("--trace", job.trace, "Write a row for each frame")->option_text("F.csv");
   command.add_option("--wav", job.wav, "Write the sound")->option_text("F.wav");
   command.add_option("--seed", job.seed, "Of the random numbers; 0 by default")->option_text("N");
+  command.add_option("--size", job.size, "Of the screenshots; 1920x1080 by default")
+      ->option_text("WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(16, 4096));
   command.footer(R"(Verbs:
   scene NAME            load a scene
   tap WIDGET            a finger on the widget, which must be within reach
