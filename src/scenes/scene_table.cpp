@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/menu/menu_scenes.h"
+#include "scenes/vehicle/vehicles.h"
+
 namespace motorhum {
 namespace {
 
@@ -17,8 +20,25 @@ struct SceneRow {
 };
 
 std::vector<SceneRow> SceneTable() {
-  std::vector<SceneRow> rows = {};
+  std::vector<SceneRow> rows = {
+      {"Loading", BuildLoading},
+      {"MainMenu 1", BuildMainMenu, MainMenuPreloads()},
+      {"ClassicMenu", BuildClassicMenu},
+      {"HowToPlay", BuildHowToPlay},
+  };
   return rows;
+}
+
+// The older screens load scenes by their place in this list.
+std::vector<std::string> BuildList(const SceneManager& scenes) {
+  const auto older = [&scenes](std::string_view tag) {
+    const std::string name = VehicleTagged(tag).SceneName();
+    return scenes.Has(name + "Classic") ? name + "Classic" : name;
+  };
+  return {"MainMenu 1",     older("ZX10"),   older("Ninja250"), older("CB400"),
+          older("S1000RR"), older("Alto"),   "HowToPlay",       older("Jawa"),
+          older("Mustang"), older("GTRR34"), older("GTRR35"),   older("CorvetteZR1"),
+          older("Vespa"),   older("STriple")};
 }
 
 }  // namespace
@@ -33,7 +53,7 @@ void RegisterScenes(SceneContext& context) {
     for (const Builder& preload : row.preloads) scene.preloads.emplace_back(bind(preload));
     scenes.Register(std::move(scene));
   }
-  scenes.SetBuildList({"MainMenu 1"});
+  scenes.SetBuildList(BuildList(scenes));
 }
 
 }  // namespace motorhum

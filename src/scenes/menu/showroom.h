@@ -1,0 +1,28 @@
+// The main menu's 3D view: one vehicle turning in the garage, to the right of the menu's words.
+#pragma once
+
+#include <string_view>
+
+#include "core/run_state.h"
+#include "platform/scene/behaviour.h"
+#include "scenes/vehicle/vehicles.h"
+
+namespace motorhum {
+
+class Showroom : public Behaviour {
+ public:
+  static constexpr std::string_view kPlace = "garage";
+
+  Showroom(Object& object, RunState& run, const Vehicle& first);
+
+  // Does nothing if it is on the stage already.
+  void Present(const Vehicle& vehicle);
+
+ private:
+  Object& camera_;
+  Object& deck_;
+  Object* exhibit_ = nullptr;
+  const Vehicle* vehicle_ = nullptr;
+};
+
+}  // namespace motorhum
