@@ -1,6 +1,7 @@
 # Every dependency is a Debian 12 package; scripts/packages lists them.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(ALSA REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

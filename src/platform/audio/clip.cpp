@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -35,6 +37,12 @@ std::vector<float> Resample(const std::vector<float>& input, int channels, doubl
   return output;
 }
 
+// libsndfile writes sentences; a warning goes on after this.
+std::string Reason(const SndfileHandle& sound) {
+  const std::string_view sentence = sound.strError();
+  return std::string(sentence.substr(0, sentence.find_last_not_of('.') + 1));
+}
+
 bool IsFloatingPoint(int format) {
   const int encoding = format & SF_FORMAT_SUBMASK;
   return encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE;
@@ -53,7 +61,7 @@ Clip Clip::Silence(double seconds) {
 
 Clip Clip::Read(const std::filesystem::path& file) {
   SndfileHandle sound(file.string());
-  Require(sound.error() == 0, sound.strError());
+  Require(sound.error() == 0, Reason(sound));
   const int channels = sound.channels();
   const double ratio = double{kSampleRate} / sound.samplerate();
   Require(channels <= 2, fmt::format("it has {} channels, not one or two", channels));

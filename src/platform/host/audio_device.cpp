@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer.h"
@@ -16,12 +17,19 @@ void Fill(void* mixer, Uint8* buffer, int bytes) {
   static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
+// Left to itself, ALSA prints eight lines at every try for a device that is not there.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
-AudioDevice::AudioDevice(AudioSystem& audio) : audio_(audio) { Poll(); }
+AudioDevice::AudioDevice(AudioSystem& audio) : audio_(audio) {
+  snd_lib_error_set_handler(IgnoreAlsaMessage);
+  Poll();
+}
 
 AudioDevice::~AudioDevice() {
-  if (is_open()) Close();
+  Close();
+  if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Poll(Clock::time_point now) {
@@ -34,9 +42,10 @@ void AudioDevice::Poll(Clock::time_point now) {
   }
 }
 
-// Each try starts SDL's audio afresh, as it is only then that SDL looks for a sound server.
 void AudioDevice::TryToOpen() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return ReportSilence(SDL_GetError());
+  // It stays started between tries: stopping it would hold up the frame for 100 ms.
+  sdl_started_ = sdl_started_ || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!sdl_started_) return ReportSilence(SDL_GetError());
 
   // SDL converts for a device that has another format.
   const SDL_AudioSpec format{.freq = kSampleRate,
@@ -58,7 +67,6 @@ void AudioDevice::TryToOpen() {
 void AudioDevice::Close() {
   if (is_open()) SDL_CloseAudioDevice(std::exchange(device_, 0));  // waits for the callback
   audio_.CloseOutput();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::ReportSilence(std::string_view reason) {

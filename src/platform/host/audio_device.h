@@ -35,6 +35,7 @@ class AudioDevice {
   AudioSystem& audio_;
   std::uint32_t device_ = 0;
   Clock::time_point next_try_;
+  bool sdl_started_ = false;
   bool silence_reported_ = false;
 };
 
