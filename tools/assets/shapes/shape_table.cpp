@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "assets/shapes/car/car_shape.h"
 #include "assets/shapes/operations.h"
 #include "assets/shapes/panel.h"
 
@@ -132,7 +133,7 @@ constexpr std::array kShapeKinds{
     ShapeKind{"box", MakeBox},           ShapeKind{"lathe", MakeLathe},
     ShapeKind{"sweep", MakeSweep},       ShapeKind{"loft", MakeLoft},
     ShapeKind{"extrude", MakeExtrusion}, ShapeKind{"panel", MakePanel},
-    ShapeKind{"decal", MakeDecal},
+    ShapeKind{"decal", MakeDecal},       ShapeKind{"coachwork", MakeCoachwork},
 };
 
 }  // namespace
