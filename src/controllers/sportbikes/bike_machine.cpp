@@ -1,6 +1,5 @@
 #include "controllers/sportbikes/bike_machine.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/audio_controller.h"
@@ -12,8 +11,6 @@ namespace {
 
 constexpr NeutralRules kRules{.rise_cap = 11999, .stab = {10, 12000}, .blip_cap = 10999};
 constexpr int kCrackleFloor = 7000;
-
-enum Exhaust { kStock, kAkra1Black, kAkra1Carbon };
 
 }  // namespace
 
@@ -30,22 +27,25 @@ BikeMachine::BikeMachine(Object& object, RunState& run, const BikeProfile& profi
 }
 
 void BikeMachine::ExhaustStock() {
-  PlayClick(run_, Click::kOptionSelected);
-  if (!ChooseExhaust(kStock)) ShowWarning();
+  if (!ChooseWithClick(BikeExhaust::kStock)) ShowWarning();
 }
 
 void BikeMachine::ExhaustAkra1() {
-  PlayClick(run_, Click::kOptionSelected);
-  if (!ChooseExhaust(kAkra1Black)) ShowWarning();
+  if (!ChooseWithClick(BikeExhaust::kAkra1Black)) ShowWarning();
 }
 
-void BikeMachine::ExhaustAkra1Carbon() { ChooseExhaust(kAkra1Carbon); }
+void BikeMachine::ExhaustAkra1Carbon() { ChooseExhaust(BikeExhaust::kAkra1Carbon); }
 
-bool BikeMachine::ChooseExhaust(int choice) {
+bool BikeMachine::ChooseExhaust(BikeExhaust choice) {
   if (IsStarted()) return false;
-  sets_.Select(std::min(choice, 1));
-  sets_.ShowExhaust(choice);
+  sets_.Select(choice == BikeExhaust::kStock ? 0 : 1);
+  sets_.ShowExhaust(static_cast<int>(choice));
   return true;
+}
+
+bool BikeMachine::ChooseWithClick(BikeExhaust choice) {
+  PlayClick(run_, Click::kOptionSelected);
+  return ChooseExhaust(choice);
 }
 
 void BikeMachine::ExhaustMode() {

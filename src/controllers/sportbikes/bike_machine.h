@@ -9,6 +9,8 @@
 
 namespace motorhum {
 
+enum class BikeExhaust { kStock, kAkra1Black, kAkra1Carbon };
+
 // A warm engine catches sooner.
 struct WarmUp {
   double seconds;  // of running since the scene was entered
@@ -25,8 +27,8 @@ struct BikeProfile {
 class BikeMachine : public SoundMachine {
  public:
   // The exhaust is changed only while the engine is off. The two Akra1 silencers share a sound set.
-  void ExhaustStock();
-  void ExhaustAkra1();
+  virtual void ExhaustStock();
+  virtual void ExhaustAkra1();
   virtual void ExhaustAkra1Carbon();
   // Opens and closes the older screens' list of exhausts.
   void ExhaustMode();
@@ -55,10 +57,11 @@ class BikeMachine : public SoundMachine {
   virtual void DrawConsole() { console_.Draw(engine_.rpm1, links_.gauge); }
 
   // False while the engine runs.
-  bool ChooseExhaust(int choice);
-  double seconds_run() const { return seconds_run_; }
+  bool ChooseExhaust(BikeExhaust choice);
+  bool ChooseWithClick(BikeExhaust choice);
 
   BarConsole console_;
+  double seconds_run_ = 0;
 
  private:
   void StepNeutral();
@@ -67,7 +70,6 @@ class BikeMachine : public SoundMachine {
 
   std::optional<WarmUp> warm_up_;
   GearBox* gear_box_ = nullptr;
-  double seconds_run_ = 0;
   bool exhaust_list_open_ = false;
 };
 

@@ -46,7 +46,7 @@ inline constexpr ReleaseBand kAkra1Bands[] = {
     {2001, 3000, kCoastDown3000, Blips(4000)},
 };
 
-inline constexpr LimiterRange kLimiter{14000, 15000};
+inline constexpr LimiterRange kLimiterRange{14000, 15000};
 inline constexpr SweepProfile kSweep{.turn_rpm = 14500};
 inline constexpr WarmUp kWarmUp{.seconds = 20, .starter_time = 0.35};
 
@@ -55,21 +55,28 @@ inline constexpr WarmUp kWarmUp{.seconds = 20, .starter_time = 0.35};
 inline constexpr Roles kStockLimiterStops = role::kBlipClock | role::Blip(14000);
 inline constexpr Roles kAkra1RiseStops = role::kFall | role::kCoastDowns;
 
+// The Akra1 recordings have no starter: a bike that uses them brings its own.
+constexpr SoundSetProfile Akra1Set(std::span<const std::string_view> starter, double starter_time,
+                                   std::span<const ReleaseBand> bands) {
+  return {.recordings = "zx10-akra1",
+          .borrowed = starter,
+          .limiter = kLimiterRange,
+          .bands = bands,
+          .starter_time = starter_time,
+          .rise_stops = kAkra1RiseStops};
+}
+
 inline constexpr std::string_view kStarter[] = {"AudioStarting"};
+inline constexpr std::string_view kFreeSpinPlayer[] = {"AudioNFSI1"};
 
 inline constexpr SoundSetProfile kSets[] = {
     {.recordings = "zx10-stock",
-     .limiter = kLimiter,
+     .limiter = kLimiterRange,
      .bands = kStockBands,
      .starter_time = 0.65,
      .free_spin = Push{2, 2000},
      .limiter_stops = kStockLimiterStops},
-    {.recordings = "zx10-akra1",
-     .borrowed = kStarter,
-     .limiter = kLimiter,
-     .bands = kAkra1Bands,
-     .starter_time = 0.65,
-     .rise_stops = kAkra1RiseStops},
+    Akra1Set(kStarter, 0.65, kAkra1Bands),
 };
 
 inline constexpr BikeProfile kProfile{
