@@ -70,9 +70,12 @@ void PreferenceFile::WaitWhenBusy(bool wait) {
 }
 
 void PreferenceFile::CheckIntegrity() {
+  // Closing a file folds its log into it, and a damaged one must stay as it was found.
+  sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   const Statement check = Prepare("PRAGMA quick_check(1)");
   Check(sqlite3_step(check.get()));
   if (Text(check.get(), 0) != "ok") throw Damaged(sqlite3_errstr(SQLITE_CORRUPT));
+  sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 void PreferenceFile::Read(PreferenceValues& values) {
