@@ -1,0 +1,91 @@
+// The programs as a shell sees them: their exit codes, their messages and their files.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "support/temp_folder.h"
+
+namespace motorhum {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Programs : public testing::Test {
+ protected:
+  // In the test's folder, which is also the user's home. Returns the exit code.
+  int Launch(std::string_view command, std::string_view environment = "") {
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string line = fmt::format(
+        "cd '{0}' && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME='{0}' SDL_VIDEODRIVER=none {1} "
+        "'{2}'/{3} >output 2>&1",
+        home_.path().string(), environment, programs.string(), command);
+    const int status = std::system(line.c_str());
+    output_ = home_.Read("output");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TempFolder home_;
+  std::string output_;
+};
+
+TEST_F(Programs, TheAppListsTheScenesWhenAskedForOneItLacks) {
+  EXPECT_EQ(Launch("motorhum --scene Nowhere"), 1);
+  EXPECT_THAT(output_, AllOf(HasSubstr("\"Nowhere\""), HasSubstr("\n  MainMenu 1\n")));
+}
+
+TEST_F(Programs, TheAppFindsItsFilesInTheXdgFolders) {
+  Launch("motorhum --scene Nowhere");
+  EXPECT_TRUE(std::filesystem::exists(home_ / ".local/share/motorhum/prefs.db"));
+
+  home_.Write("elsewhere/motorhum/settings.json", "{");
+  EXPECT_EQ(Launch("motorhum", "XDG_CONFIG_HOME=\"$PWD/elsewhere\""), 1);
+  EXPECT_THAT(output_, HasSubstr("elsewhere/motorhum/settings.json"));
+}
+
+TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
+  home_.Write("good", "0 scene MainMenu 1\n0.1 end\n");
+  home_.Write("bad", "0 scene MainMenu 1\n0.1 tap horn\n");
+  home_.Write("broken.json", "{\n  \"store\": ,\n}");
+  const std::pair<const char*, const char*> cases[] = {
+      {"motorhum --loud", "--loud"},
+      {"motorhum --assets absent", "absent"},
+      {"motorhum --settings absent.json", "absent.json"},
+      {"motorhum --settings broken.json", "broken.json"},
+      {"motorhum", "display"},
+      {"motorhum-replay absent", "absent: No such file"},
+      {"motorhum-replay .", ".: Is a directory"},
+      {"motorhum-replay bad", "bad: line 2: "},
+      {"motorhum-replay good --trace absent/trace.csv", "absent/trace.csv"},
+      {"motorhum-replay good --wav /dev/full", "/dev/full"},
+  };
+  for (const auto& [command, culprit] : cases) {
+    EXPECT_GT(Launch(command), 0) << command;
+    EXPECT_THAT(output_, AllOf(StartsWith("error: "), HasSubstr(culprit))) << command;
+    EXPECT_EQ(std::ranges::count(output_, '\n'), 1) << output_;
+  }
+}
+
+TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {
+  home_.Write("script", "4 tap bikes\n5 end\n");
+  ASSERT_EQ(Launch("motorhum-replay script --trace 1.csv --wav 1.wav"), 0) << output_;
+  ASSERT_EQ(Launch("motorhum-replay script --trace 2.csv --wav 2.wav"), 0) << output_;
+
+  const std::string trace = home_.Read("1.csv");
+  EXPECT_THAT(trace, AllOf(HasSubstr("\n0.0000,Loading,,"), HasSubstr("\n4.9833,MainMenu 1,,")));
+  EXPECT_EQ(home_.Read("2.csv"), trace);
+  const std::string sound = home_.Read("1.wav");
+  constexpr std::size_t kPastTheHeader = 1000;
+  EXPECT_NE(sound.find_first_not_of('\0', kPastTheHeader), std::string::npos) << "no click";
+  EXPECT_TRUE(home_.Read("2.wav") == sound);
+  EXPECT_FALSE(std::filesystem::exists(home_ / ".local")) << "it stored preferences";
+}
+
+}  // namespace
+}  // namespace motorhum
