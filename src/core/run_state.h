@@ -54,6 +54,7 @@ class RunState {
 
   SettingsValues settings;
   ConsoleSwitches console_switches;
+  int huracanrotate = 0;  // 1 while the Huracan's turntable is switched on
   AudioController* audio_controller = nullptr;
   const EngineProbe* probe = nullptr;  // while a scene has an engine
 
