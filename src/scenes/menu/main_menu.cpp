@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -22,7 +24,7 @@ using menu::EachFrame;
 using menu::kColumnLeft;
 using menu::kTopBar;
 
-constexpr std::string_view kFirstOnStage = "Aventador";
+constexpr std::string_view kFirstOnStage = "S1000RR";
 
 // The pages lie over the list buttons, and leave the vehicle in view.
 constexpr kit::Box kPage{{kColumnLeft - 48 + menu::kPageSize.x / 2, 514}, menu::kPageSize};
@@ -47,7 +49,7 @@ constexpr Wing kCars{true,
                      "Ferrari488",
                      "A flat-plane crank and two turbos, right behind your head. Three exhausts "
                      "to choose from, and a sport mode that spits flames.",
-                     544};
+                     568};
 constexpr Wing kBikes{false,
                       "bikes",
                       "Bikes",
@@ -55,7 +57,7 @@ constexpr Wing kBikes{false,
                       "H2",
                       "The one with the supercharger: listen for the chirp as you close the "
                       "throttle. With gears and launch control.",
-                      324};
+                      348};
 
 Button& ButtonNamed(Object& screen, std::string_view name) {
   return *screen.Find(name)->Get<Button>();
@@ -76,6 +78,14 @@ Object& Shrunk(Object& object) {
 Object& Tab(Object& screen, std::string_view name, std::string_view label, float x, float width) {
   return kit::Pill(screen, name, label, {{x, kTopBar}, {width, theme::kTarget}}, Tone::kQuiet)
       .object();
+}
+
+void Underline(const Button& tab, std::function<bool()> is_current) {
+  Object& line = kit::Shape(tab.object(), {{0, -30}, {tab.rect().size.x - 68, 4}},
+                            {.color = theme::kAccent, .radius = kFullyRound})
+                     .object();
+  tab.object().Add<EachFrame>(
+      [&line, is_current = std::move(is_current)] { line.SetShown(is_current()); });
 }
 
 // It covers the logo while it shows.
@@ -104,7 +114,7 @@ UiManager::Sheet Sheet(Object& screen, std::string_view name, void (*write)(Obje
   // The words fade in, and are gone before the closing background has left them in mid-air.
   auto& group = contents.Add<CanvasGroup>(0.F);
   background.object().Add<EachFrame>([&group, &background] {
-    const float ceiling = group.visible() ? std::pow(background.fill_amount, 8.F) : 0;
+    const float ceiling = group.visible() ? std::pow(background.fill_amount, 16.F) : 0;
     group.alpha = std::min(group.alpha + 0.15F, ceiling);
   });
   return {background, contents};
@@ -162,10 +172,10 @@ UiManager::VehicleList BuildWing(Object& screen, const Wing& wing, Object& lates
   const float side = wing.is_car ? -1 : 1;
   kit::Pill(entry, fmt::format("new-{}", wing.widget),
             fmt::format("New: {}", VehicleTagged(wing.newest).name),
-            {{side * (news.x / 2 + 10), 156 - wing.height}, news}, Tone::kPlain, icon::kSparkles);
+            {{side * (news.x / 2 + 10), 180 - wing.height}, news}, Tone::kPlain, icon::kSparkles);
   if (wing.is_car) {
-    kit::Label(entry, "Pick an engine.", {{left, 262}}, theme::kDisplay.Sized(84).Left());
-    kit::Label(entry, "Turn the key, then make some noise.", {{left, 180}},
+    kit::Label(entry, "Pick an engine.", {{left, 250}}, theme::kDisplay.Sized(84).Left());
+    kit::Label(entry, "Turn the key, then make some noise.", {{left, 168}},
                theme::kBody.Sized(34).Left());
   }
 
@@ -177,12 +187,23 @@ UiManager::VehicleList BuildWing(Object& screen, const Wing& wing, Object& lates
   return {entrance.button, entrance.final_place, entrance.final_place, panel, latest};
 }
 
+// Keeps the garage's lamps, and their reflections, from behind the words and the list.
+void Shade(Object& screen) {
+  constexpr Color kDark = theme::kBackground;
+  constexpr Color kClear = kDark.WithAlpha(0);
+  kit::Backdrop(screen, {{240, kCanvasCentre.y}, {480, kCanvasSize.y}}, {.color = kDark});
+  kit::Backdrop(screen, {{760, kCanvasCentre.y}, {560, kCanvasSize.y}},
+                {.color = kDark, .gradient = Gradient::kRight, .color_to = kClear});
+  kit::Backdrop(screen, {{1200, 880}, {1440, 160}},
+                {.color = kClear, .gradient = Gradient::kUp, .color_to = kDark});
+  kit::Backdrop(screen, {{1200, 1020}, {1440, 120}}, {.color = kDark});
+  kit::Backdrop(screen, {{1200, 180}, {1440, 160}},
+                {.color = kDark, .gradient = Gradient::kUp, .color_to = kClear});
+  kit::Backdrop(screen, {{1200, 50}, {1440, 100}}, {.color = kDark});
+}
+
 UiManager& BuildScreens(Object& screen, SceneContext& context, Showroom& showroom) {
-  const Color shade = theme::kBackground;
-  kit::Backdrop(screen, {{520, kCanvasCentre.y}, {1040, kCanvasSize.y}},
-                {.color = shade.WithAlpha(0.95F),
-                 .gradient = Gradient::kRight,
-                 .color_to = shade.WithAlpha(0)});
+  Shade(screen);
   menu::Masthead(screen);
   Tab(screen, "more-games", "More games", 1636, 232);
   Object& quit = kit::IconButton(screen, "quit", icon::kPower, {1824, kTopBar}).object();
@@ -222,12 +243,10 @@ void BindTopBar(Object& screen, UiManager& manager) {
   bind("back", &UiManager::OnPressedBackButton);
   bind("quit", &UiManager::OnPressedCloseButton);
 
-  screen.Add<EachFrame>([&manager, &home, &instructions, &about, &more_games] {
-    instructions.selected = manager.isInstructionOpened();
-    about.selected = manager.isAboutOpened();
-    more_games.selected = manager.isMoreGamesScreenOpened();
-    home.selected = manager.cars().button.visible();
-  });
+  Underline(home, [&manager] { return manager.cars().button.visible(); });
+  Underline(instructions, [&manager] { return manager.isInstructionOpened(); });
+  Underline(about, [&manager] { return manager.isAboutOpened(); });
+  Underline(more_games, [&manager] { return manager.isMoreGamesScreenOpened(); });
 }
 
 void BindLists(Object& screen, RunState& run, UiManager& manager, Showroom& showroom) {

@@ -16,11 +16,11 @@ struct View {
   Vec3 aim;  // left of the vehicle and below it, which clears the words and the list
 };
 
-constexpr View kCarView{{0, 1.55F, 7.8F}, {-2.1F, 0.2F, 0}};
-constexpr View kBikeView{{0, 1.1F, 4.1F}, {-1.1F, 0.3F, 0}};
-constexpr float kFieldOfView = 42;
+constexpr View kCarView{{0, 1.55F, 7.8F}, {-2.35F, 0.05F, 0}};
+constexpr View kBikeView{{0, 1.05F, 4}, {-1.25F, 0.2F, 0}};
+constexpr float kFieldOfView = 48;
 // Every vehicle comes on at this heading, and turns its nose through the view.
-constexpr float kFirstHeading = -70;
+constexpr float kFirstHeading = -85;
 
 Object& MountDeck(Object& showroom, RunState& /*run*/) {
   Object& deck = showroom.AddChild("deck");

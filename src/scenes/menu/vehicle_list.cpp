@@ -1,6 +1,7 @@
 #include "scenes/menu/vehicle_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <fmt/core.h>
@@ -16,6 +17,7 @@ namespace {
 
 using menu::kColumnLeft;
 
+constexpr float kSwipe = 80;
 constexpr int kCardsInView = 4;
 constexpr float kPitch = 400;
 constexpr Vec2 kCard{384, 252};
@@ -36,6 +38,7 @@ VehicleList::VehicleList(Object& panel, RunState& run, std::span<const Vehicle> 
 }
 
 void VehicleList::Update() {
+  FollowSwipe();
   const int index = front_->currentValue;
   const Vehicle& vehicle = vehicles_[index];
   showroom_.Present(vehicle);
@@ -74,11 +77,12 @@ void VehicleList::BuildCards(RunState& run) {
     const Vec2 place{static_cast<float>(cards_.size()) * kPitch, 0};
     Button& button = kit::Tile(*strip_, fmt::format("vehicle-{}", vehicle.tag), {place, kCard});
     Object& card = button.object();
-    menu::Portrait(card, vehicle, {0, 40}, 288);
+    menu::Portrait(card, vehicle, {0, 38}, 276);
     kit::Label(card, vehicle.name, {{0, -58}});
     kit::Label(card, vehicle.engine_line, {{0, -95}}, theme::kBody.Sized(22));
-    button.on_click.Bind(card.Add<VehicleSelection>(run, vehicle.SceneName()),
-                         &VehicleSelection::OnSelection);
+    button.on_click.Bind([this, &item = card.Add<VehicleSelection>(run, vehicle.SceneName())] {
+      if (!swiped_) item.OnSelection();
+    });
     cards_.push_back(&button);
   }
   frame_ = &kit::Shape(*strip_, {{}, kCard},
@@ -113,6 +117,23 @@ void VehicleList::BuildArrows(RunState& run) {
   };
   previous_->on_click.Bind(arrow(*previous_, *next_), &ScrollbarIncrementer::Decrement);
   next_->on_click.Bind(arrow(*next_, *previous_), &ScrollbarIncrementer::Increment);
+}
+
+// A swipe along the cards works the arrows, and so keeps the counter right.
+void VehicleList::FollowSwipe() {
+  const std::span<const Touch> touches = world().input().touches();
+  if (touches.size() != 1 || touches[0].phase == TouchPhase::kEnded) {
+    swipe_from_.reset();
+    swiped_ = false;
+    return;
+  }
+  const float x = touches[0].position.x;
+  if (!swipe_from_ && std::ranges::any_of(cards_, &Button::held)) swipe_from_ = x;
+  if (!swipe_from_ || std::abs(x - *swipe_from_) < kSwipe) return;
+  Button& arrow = x < *swipe_from_ ? *next_ : *previous_;
+  if (arrow.interactable) arrow.Press();
+  swipe_from_ = x;
+  swiped_ = true;
 }
 
 // The card in front keeps the second slot, except at the ends, where the window stays full.

@@ -2,6 +2,7 @@
 // the vehicle in front, with the button that opens it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,7 @@ class VehicleList : public Behaviour {
   void BuildCards(RunState& run);
   void BuildScrollbar();
   void BuildArrows(RunState& run);
+  void FollowSwipe();
   void Scroll(float value);
   int last() const { return static_cast<int>(vehicles_.size()) - 1; }
 
@@ -49,6 +51,9 @@ class VehicleList : public Behaviour {
   std::vector<Button*> cards_;
   Button* previous_ = nullptr;
   Button* next_ = nullptr;
+
+  std::optional<float> swipe_from_;  // while a finger is down on the cards
+  bool swiped_ = false;
 };
 
 }  // namespace motorhum

@@ -110,6 +110,19 @@ TEST(MainMenu, TheArrowsBringEveryVehicleToTheFrontAndOntoTheStage) {
   }
 }
 
+TEST(MainMenu, ASwipeOnACardStepsTheListAndOpensNothing) {
+  Menu menu;
+  menu.Go({"cars"});
+  for (const float x : {520.F, 470.F, 400.F}) {
+    menu.world().input().PostTouch(0, {x, 260});
+    menu.Step();
+  }
+  menu.Lift();
+  menu.Wait(0.4);
+  ASSERT_EQ(menu.world().scenes().current(), "MainMenu 1");
+  EXPECT_EQ(menu.manager().carSelectionValue, 1);
+}
+
 TEST(MainMenu, WhatsNewMovesTheCarListAlongWithItsCounter) {
   Menu menu;
   menu.Go({"new-cars", "new-in-list"});
