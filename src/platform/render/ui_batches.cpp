@@ -83,7 +83,12 @@ constexpr const char* kFragmentBodies[] = {
        float cap = length(p - arc.zw * (shape.x - half_stroke)) - half_stroke;
        result = Paint(color, p.x * arc.w > p.y * arc.z ? cap : StrokeDistance());)",
     "result = color * texture(u_texture, local).r;",
-    "result = color * texture(u_texture, local);",
+    // A picture is mostly shown smaller than it is, and its shadow and glare run up to its rim.
+    R"(vec4 d = vec4(0.25, 0.25, -0.25, -0.25) * fwidth(local).xyxy;
+       vec4 sum = texture(u_texture, local + d.xy) + texture(u_texture, local + d.zy) +
+                  texture(u_texture, local + d.xw) + texture(u_texture, local + d.zw);
+       vec2 inside = smoothstep(0.0, 0.05, min(local, 1.0 - local));
+       result = color * sum * (0.25 * inside.x * inside.y);)",
 };
 
 }  // namespace
