@@ -105,6 +105,8 @@ void UiRenderer::AddImage(const Image& image, const PlacedRect& placed, float sc
 
   UiBatches::Material material{.kind = KindOf(image, placed), .clip = placed.clip};
   if (material.kind == Kind::kPicture) {
+    // One that is scrolled out of view is not worth drawing yet.
+    if (Area{placed.centre - half, placed.centre + half}.Within(placed.clip).empty()) return;
     material.texture = pictures_ ? pictures_(style.picture) : nullptr;
     if (material.texture == nullptr) return;
   }

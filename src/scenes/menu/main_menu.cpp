@@ -258,6 +258,10 @@ void BindLists(Object& screen, RunState& run, UiManager& manager, Showroom& show
       manager.OnPressedVehicleSelectionButton(is_car);
     });
   }
+  // A list opened while Home is still at work would get the list buttons back on top of it.
+  for (Object* panel : {&manager.cars().panel, &manager.bikes().panel}) {
+    panel->Add<EachFrame>([&manager] { manager.ShowListButtons(false); });
+  }
 
   auto& news = screen.Add<Whatsnewbutton>(run, manager);
   Object& latest_car = manager.cars().latest;

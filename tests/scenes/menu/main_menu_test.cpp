@@ -85,6 +85,14 @@ TEST(MainMenu, ShowsOneScreenAtATime) {
   }
 }
 
+TEST(MainMenu, AListOpenedJustAfterHomeIsNotCoveredByTheListButtons) {
+  Menu menu;
+  menu.Tap("home");
+  menu.Wait(0.25);
+  menu.Go({"cars"});
+  EXPECT_EQ(menu.Screens(), "cars-list");
+}
+
 TEST(MainMenu, AboutTakesAListsBackButtonAwayAndTheInstructionsLeaveIt) {
   for (const auto& [sheet, stays] : {std::pair{"about", false}, {"instructions", true}}) {
     Menu menu;
