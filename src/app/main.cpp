@@ -1,14 +1,13 @@
 // motorhum: the app, in a window and with sound.
 
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include <fmt/format.h>
 
-#include "app/app_flags.h"
+#include "app/command_line.h"
 #include "platform/base/log.h"
 #include "platform/host/audio_device.h"
 #include "platform/host/window.h"
@@ -76,11 +75,4 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace motorhum
 
-int main(int argc, char** argv) {
-  try {
-    return motorhum::Main(argc, argv);
-  } catch (const std::exception& error) {
-    motorhum::log::Write(motorhum::log::Level::kError, error.what());
-    return EXIT_FAILURE;
-  }
-}
+int main(int argc, char** argv) { return motorhum::ExitCodeOf(motorhum::Main, argc, argv); }

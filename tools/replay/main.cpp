@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -11,7 +10,7 @@
 
 #include <fmt/core.h>
 
-#include "app/app_flags.h"
+#include "app/command_line.h"
 #include "platform/base/guard.h"
 #include "platform/render/screenshots.h"
 #include "replay/replay.h"
@@ -96,11 +95,4 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace motorhum
 
-int main(int argc, char** argv) {
-  try {
-    return motorhum::Main(argc, argv);
-  } catch (const std::exception& error) {
-    motorhum::log::Write(motorhum::log::Level::kError, error.what());
-    return EXIT_FAILURE;
-  }
-}
+int main(int argc, char** argv) { return motorhum::ExitCodeOf(motorhum::Main, argc, argv); }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "platform/base/log.h"
 #include "scenes/app.h"
 
 namespace motorhum {
@@ -35,5 +38,15 @@ struct AppFlags {
   std::string settings;
   std::string prefs;
 };
+
+// Runs a program. What it throws becomes one line of error, and a failure.
+inline int ExitCodeOf(int (*program)(int, char**), int argc, char** argv) {
+  try {
+    return program(argc, argv);
+  } catch (const std::exception& error) {
+    log::Write(log::Level::kError, error.what());
+    return EXIT_FAILURE;
+  }
+}
 
 }  // namespace motorhum
