@@ -58,7 +58,7 @@ void SlotPainter::PaintStripes(int color) {
   }
 }
 
-void SlotPainter::StripeOnOff() { ShowStripes(iStripestate_ != 1); }
+void SlotPainter::StripeOnOff() { ShowStripes(!stripes_on()); }
 
 void SlotPainter::SlidervalueMat(float metallic) {
   icolorMetallic_ = metallic;

@@ -35,6 +35,7 @@ class SlotPainter : public Painter {
 
   void PaintStripes(int color);
   void StripeOnOff();
+  bool stripes_on() const { return iStripestate_ == 1; }
   void SlidervalueMat(float metallic);
 
   // Slots count from 1. One that was never saved leaves the colours as they are.

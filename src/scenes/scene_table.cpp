@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "scenes/menu/menu_scenes.h"
-#include "scenes/vehicle/vehicles.h"
+#include "scenes/vehicle/options_fan.h"
+#include "scenes/vehicle/vehicle_scene.h"
+#include "scenes/vehicle/wiring.h"
 
 namespace motorhum {
 namespace {
@@ -26,6 +28,14 @@ std::vector<SceneRow> SceneTable() {
       {"ClassicMenu", BuildClassicMenu},
       {"HowToPlay", BuildHowToPlay},
   };
+  for (const Wiring& wiring : AllWirings()) {
+    const Vehicle& vehicle = VehicleTagged(wiring.tag);
+    rows.push_back({vehicle.SceneName(), [&vehicle, wiring](SceneContext& context) {
+                      VehicleScene scene(context, vehicle);
+                      BuildFanMenus(scene);
+                      wiring.wire(scene);
+                    }});
+  }
   return rows;
 }
 

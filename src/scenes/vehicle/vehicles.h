@@ -27,6 +27,7 @@ struct VehicleFeatures {
   bool settings_window = false;
   bool stripes = false;
   bool liveries = false;
+  bool steady_warning = false;  // the refusal of an exhaust comes and goes without a fade
 };
 
 // The member of each family of behaviours that the scene holds; empty where it has none.
@@ -45,6 +46,7 @@ struct VehicleCast {
 struct TachometerScale {
   int top_rpm;
   int redline_rpm;
+  int rpm_per_segment = 1000;  // where the gauge is a bar
 };
 
 struct Vehicle {

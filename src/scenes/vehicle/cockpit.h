@@ -1,0 +1,23 @@
+// The controls that a vehicle's scene has whatever its menus: the top bar, key and start, throttle,
+// gears, tachometer, settings window, warning and hints.
+#pragma once
+
+#include <string_view>
+
+namespace motorhum {
+
+class CanvasGroup;
+class Object;
+class Slider;
+class VehicleScene;
+struct Vehicle;
+
+Slider& BuildThrottle(Object& canvas, const Vehicle& vehicle);
+
+// The rest. The "back" button is left for the menus to bind.
+void BuildCockpit(VehicleScene& scene);
+
+// A line at the top of the screen. It starts hidden and clear.
+CanvasGroup& BuildWarning(Object& canvas, std::string_view text);
+
+}  // namespace motorhum

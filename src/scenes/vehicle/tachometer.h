@@ -1,0 +1,52 @@
+// Draws a controller's gauge: an arc of bars over a numbered scale, with its redline and digits.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "controllers/common/gauge.h"
+#include "platform/base/math.h"
+#include "platform/scene/behaviour.h"
+#include "scenes/vehicle/vehicles.h"
+
+namespace motorhum {
+
+class Image;
+class Text;
+
+// Keeps the gauge for as long as the scene lasts.
+struct SceneGauge : Component {
+  using Component::Component;
+
+  Gauge gauge;
+};
+
+// The speed that a gauge stands for, whether it is a bar of segments or a fill.
+int IndicatedRpm(const Gauge& gauge, const TachometerScale& scale);
+
+class Tachometer : public Behaviour {
+ public:
+  static constexpr Vec2 kSize{700, 196};  // of what it draws about its object
+
+  Tachometer(Object& object, const TachometerScale& scale, const Gauge& gauge);
+
+  void Update() override;
+
+ private:
+  struct Bar {
+    int rpm;  // from which it is lit
+    Image* image;
+  };
+
+  void AddScale();
+  void Light(int rpm);
+
+  TachometerScale scale_;
+  const Gauge& gauge_;
+  std::vector<Bar> bars_;
+  Text* digits_ = nullptr;
+  int lit_rpm_ = 0;
+  std::optional<int> readout_;
+};
+
+}  // namespace motorhum

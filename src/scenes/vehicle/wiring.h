@@ -1,0 +1,29 @@
+// What is each vehicle's own in its scene: its controller, and the buttons bound straight to it.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace motorhum {
+
+class VehicleScene;
+
+struct Wiring {
+  std::string_view tag;
+  void (*wire)(VehicleScene&);  // once the menus are built
+};
+
+// A table for each family of controllers.
+std::span<const Wiring> SportBikeWirings();
+
+inline std::vector<Wiring> AllWirings() {
+  std::vector<Wiring> all;
+  const auto add = [&all](std::span<const Wiring> family) {
+    all.insert(all.end(), family.begin(), family.end());
+  };
+  add(SportBikeWirings());
+  return all;
+}
+
+}  // namespace motorhum
