@@ -20,7 +20,7 @@ struct TraceRow {
     bool operator==(const Engine&) const = default;
   };
 
-  double time = 0;
+  double time = 0;  // when the frame began; the rest is as the frame left it
   std::string scene;
   std::optional<Engine> engine;  // in a scene that has one
   std::vector<std::string> playing;
