@@ -1,10 +1,13 @@
 #include "assets/shapes/shape_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
+#include <glm/gtc/color_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
@@ -86,6 +89,26 @@ Finish ReadFinish(const Json& object) {
                 .image = fields.Text("image")};
   fields.RejectUnread();
   return finish;
+}
+
+// One row of pixels: a ground colour, with a stripe between each two shares of its width.
+Picture ReadPicture(const Json& object) {
+  constexpr int kWidth = 1024;
+  const Fields fields{object};
+  const std::vector<std::vector<float>> stripes = fields.Rows("stripes");
+  Picture picture{.width = kWidth, .height = 1, .rgba = {}};
+  for (int x = 0; x < kWidth; ++x) {
+    const float u = (float(x) + 0.5F) / kWidth;
+    const bool striped = std::ranges::any_of(
+        stripes, [u](const auto& stripe) { return stripe.at(0) < u && u < stripe.at(1); });
+    const Vec3 color =
+        glm::convertLinearToSRGB(fields.Rgb(striped ? "stripe_color" : "color", Vec3{1}));
+    for (int channel = 0; channel < 4; ++channel) {
+      picture.rgba.push_back(std::uint8_t(std::lround(Vec4{color, 1}[channel] * 255)));
+    }
+  }
+  fields.RejectUnread();
+  return picture;
 }
 
 // Scales, turns about x, y and z in that order, points +z at "aim", and moves to "at".
@@ -230,6 +253,9 @@ Design ReadShapeFile(const std::filesystem::path& file) {
     const Json materials = Take(document, "materials");
     for (const auto& [name, finish] : materials.items())
       design.materials[name] = ReadFinish(finish);
+
+    const Json images = Take(document, "images");
+    for (const auto& [name, image] : images.items()) design.images[name] = ReadPicture(image);
 
     const Scope scope{.variables = Take(document, "with", Json::object())};
     const Builder builder{Take(document, "define")};

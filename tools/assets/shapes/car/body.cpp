@@ -60,6 +60,7 @@ Shell Floor(const std::vector<ShellPoint>& sill, const std::array<Axle, 2>& axle
   }
   Shell floor;
   floor.AddGrid(rows, "void");
+  floor.Add(Shell(floor).TurnInsideOut());  // A recess in a bumper lays its upper side bare.
   return floor;
 }
 
@@ -67,7 +68,7 @@ Shell Shelf(const std::vector<ShellPoint>& sill, const Skirt& skirt) {
   constexpr Vec3 kUp{0, 1, 0};
   constexpr float kThickness = 0.018F, kTuck = 0.03F;
   std::vector<std::vector<ShellPoint>> rows(6);
-  for (const auto& [position, outward] : sill) {
+  for (const auto& [position, outward, light] : sill) {
     if (-position.z < skirt.from || -position.z > skirt.to) continue;
     const Vec3 tip = position + outward * skirt.reach;
     const Vec3 root = position - outward * kTuck;
@@ -145,11 +146,11 @@ std::vector<Corner> Body::WallAt(float place) const {
 
 // Draws the side out towards the plane of each tyre's wall, so that the wheels fill their arches.
 Vec3 Body::Flared(Vec3 point) const {
-  constexpr float kPull = 0.98F, kCover = 0.008F;
+  constexpr float kPull = 0.92F, kFullest = 1.25F, kCover = 0.008F;
   for (const Axle& axle : design_.axles) {
     const Vec2 from_hub{-point.z - axle.station, std::max(point.y - axle.radius, 0.F)};
     const float beyond_arch = (glm::length(from_hub) - ArchRadius(axle)) / design_.flare;
-    const float near = 1 - glm::smoothstep(-0.5F, 1.F, beyond_arch);
+    const float near = std::pow(std::clamp(1 - beyond_arch, 0.F, kFullest), 3.F);
     const float outboard = glm::smoothstep(0.65F, 0.95F, point.x / axle.face);
     point.x += near * kPull * outboard * (axle.face + kCover - point.x);
   }

@@ -130,7 +130,9 @@ Mark ReadMark(const Fields& fields, const BodyDesign& body) {
   mark.material =
       fields.Text("material", fields.Has("line") || fields.Has("ring") ? "seam" : "body");
   mark.glows = fields.Flag("glows");
-  mark.drawn = mark.glows || mark.material == "seam" || mark.material == "stripes";
+  const bool on_paint = mark.material == "seam" || mark.material == "stripes";
+  mark.drawn = mark.glows || on_paint;
+  mark.stencil.only_on = fields.Text("on", on_paint ? "body" : "");
   mark.depth = fields.Number("depth", 0) * kCentimetre;
   mark.bevel = fields.Number("bevel", 0) * kCentimetre;
   mark.wall_material = fields.Text("walls", mark.material == "body" ? "body" : "plastic");

@@ -14,6 +14,12 @@ namespace {
 constexpr float kLiningDepth = 0.012F;
 constexpr float kLiveryWidth = 2.2F;  // A livery is wrapped over the car from side to side.
 
+// What lies low or looks down sees less of the sky. Baking that in brings out a flank's form.
+float SkyShare(Vec3 position, Vec3 normal) {
+  return glm::mix(0.62F, 1.F, glm::smoothstep(0.05F, 0.65F, position.y)) *
+         glm::mix(0.5F, 1.F, glm::smoothstep(-0.35F, 0.3F, normal.y));
+}
+
 // Makes a half whole, in centimetres, with a vertex for all the facets that agree on it.
 Node ToNode(Shell half, const std::string& name = {}) {
   Node node;
@@ -22,7 +28,7 @@ Node ToNode(Shell half, const std::string& name = {}) {
   for (const Facet& facet : half.AddMirrorImage().facets()) {
     Mesh& mesh = node.surfaces[facet.material];
     std::vector<std::uint32_t> corners;
-    for (const auto& [position, normal] : facet.points) {
+    for (const auto& [position, normal, light] : facet.points) {
       std::array<long, 6> key{};
       for (int axis = 0; axis < 3; ++axis) {
         key[axis] = std::lround(position[axis] * 5e4F);
@@ -30,7 +36,12 @@ Node ToNode(Shell half, const std::string& name = {}) {
       }
       const auto [entry, is_new] = known[facet.material].try_emplace(key, mesh.vertices.size());
       if (is_new) {
-        mesh.Add({position / kCentimetre, Unit(normal), {position.x / kLiveryWidth + 0.5F, 0.5F}});
+        mesh.Add({position / kCentimetre,
+                  Unit(normal),
+                  {position.x / kLiveryWidth + 0.5F, 0.5F},
+                  Vec3{facet.material == "body" || facet.material == "stripes"
+                           ? light * SkyShare(position, normal)
+                           : 1}});
       }
       corners.push_back(entry->second);
     }
@@ -52,7 +63,7 @@ void AddSwitchable(Node& parent, const std::string& name, const Shell& half) {
 Shell LiningOf(const Shell& cabin) {
   Shell lining;
   for (const Facet& facet : cabin.facets()) {
-    if (facet.material != "window") lining.Add(facet);
+    if (facet.material == "body") lining.Add(facet);
   }
   return lining.Lift(-kLiningDepth).TurnInsideOut().Paint("cabin");
 }
@@ -76,13 +87,15 @@ Node MakeCoachwork(const ShapeContext& context) {
 
   Node car = ToNode(chassis);
   const std::vector<Mark> shared = ReadMarks(fields.Raw("marks"), body_design);
-  for (const auto& [suffix, own_marks] : fields.Raw("variants").items()) {
+  nlohmann::json variants = fields.Raw("variants");
+  if (variants.empty()) variants["body"] = nlohmann::json::array();
+  for (const auto& [name, own_marks] : variants.items()) {
     std::vector<Mark> marks = ReadMarks(own_marks, body_design);
     marks.insert(marks.end(), shared.begin(), shared.end());
     Coachwork variant = coachwork;
     ApplyMarks(marks, variant);
-    Node panels = ToNode(variant.panels, "body" + suffix);
-    AddSwitchable(panels, "stripes" + suffix, variant.stripes);
+    Node panels = ToNode(variant.panels, name);
+    AddSwitchable(panels, "stripes-" + name, variant.stripes);
     if (car.children.empty()) {  // Variants share their lamps.
       AddSwitchable(car, "headlamps", variant.headlamps);
       AddSwitchable(car, "taillamps", variant.taillamps);

@@ -1,11 +1,13 @@
 #include "assets/shapes/car/marks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace motorhum::shapes {
 namespace {
 
 constexpr float kLayer = 0.0008F;  // Thin, yet enough for a depth buffer at the camera's farthest.
+constexpr float kDimmingDepth = 0.11F;
 
 // Where a point of the cut-out goes.
 ShellPoint Sunk(const Mark& mark, ShellPoint point) {
@@ -25,6 +27,7 @@ ShellPoint Sunk(const Mark& mark, ShellPoint point) {
   Vec3 shift = inwards - point.normal * glm::dot(inwards, point.normal) - towards * mark.depth;
   if (point.position.x == 0) shift.x = 0;
   point.position += shift * share;
+  point.light *= std::exp(-std::max(mark.depth * share, 0.F) / kDimmingDepth);
   return point;
 }
 
@@ -50,32 +53,22 @@ void Cut(const Mark& mark, Shell& panels) {
     for (const float degrees : mark.bars->degrees) {
       const Outline bars =
           Outline::Bars(mark.stencil.outline.bounds(), mark.bars->pitch, mark.bars->width, degrees);
-      panels.Add(
-          piece.Copy({mark.stencil.view, bars}).Paint("plastic").Apply([&](ShellPoint point) {
-            point.position += TowardsViewer(mark.stencil.view) * lift;
-            return point;
-          }));
+      panels.Add(piece.Copy({mark.stencil.view, bars}).Paint("mesh").Apply([&](ShellPoint point) {
+        point.position += TowardsViewer(mark.stencil.view) * lift;
+        return point;
+      }));
       lift += kLayer;
     }
   }
   panels.Add(piece.Paint(mark.material));
 }
 
-Shell PaintedPart(const Shell& shell) {
-  Shell painted;
-  for (const Facet& facet : shell.facets()) {
-    if (facet.material == "body") painted.Add(facet);
-  }
-  return painted;
-}
-
 void Draw(const Mark& mark, const Shell& panels, Coachwork& coachwork) {
   Shell transfer = panels.Copy(mark.stencil);
   if (mark.material == "stripes") {
-    coachwork.stripes.Add(PaintedPart(transfer).Lift(kLayer).Paint(mark.material));
+    coachwork.stripes.Add(transfer.Lift(kLayer).Paint(mark.material));
     return;
   }
-  if (mark.material == "seam") transfer = PaintedPart(transfer);
   coachwork.panels.Add(transfer.Lift(2 * kLayer).Paint(mark.material));
   if (!mark.glows) return;
   const bool is_red = mark.material == "red-lens";

@@ -9,6 +9,7 @@ namespace motorhum::shapes {
 namespace {
 
 constexpr float kNoLength = 1e-4F;
+constexpr float kStraight = 1;  // Degrees.
 
 // Two bends that would overlap on a leg meet instead: in its middle, unless one needs less.
 float ShareOfLeg(float length, float reach, float other_reach) {
@@ -63,7 +64,7 @@ RoundedPath::RoundedPath(std::span<const Corner> corners) {
 std::vector<Vec3> RoundedPath::Points(float longest, float degrees) const {
   std::vector<Vec3> points{pieces_.front().from};
   for (const Piece& piece : pieces_) {
-    const int steps = piece.Steps(longest, degrees);
+    const int steps = piece.Steps(piece.Turn() < kStraight ? piece.Length() : longest, degrees);
     for (int step = 1; step <= steps; ++step) {
       points.push_back(piece.At(static_cast<float>(step) / steps));
     }

@@ -36,6 +36,7 @@ class RoundedPath {
   explicit RoundedPath(std::span<const Corner> corners);
 
   const std::vector<Piece>& pieces() const { return pieces_; }
+  // A straight is a single step, however long.
   std::vector<Vec3> Points(float longest, float degrees) const;
 
  private:

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "assets/shapes/curve.h"
+
 namespace motorhum::shapes {
 namespace {
 
@@ -21,6 +23,11 @@ Vec3 AreaOf(const Facet& facet) {
   return sum / 2.F;
 }
 
+ShellPoint Mix(const ShellPoint& a, const ShellPoint& b, float t) {
+  return {a.position + (b.position - a.position) * t, glm::mix(a.normal, b.normal, t),
+          glm::mix(a.light, b.light, t)};
+}
+
 ShellPoint MiddleOf(const Facet& facet) {
   ShellPoint sum;
   for (const ShellPoint& point : facet.points) {
@@ -32,6 +39,7 @@ ShellPoint MiddleOf(const Facet& facet) {
 }
 
 bool InReach(const Facet& facet, const Stencil& stencil) {
+  if (!stencil.only_on.empty() && facet.material != stencil.only_on) return false;
   Box2 box;
   for (const ShellPoint& point : facet.points) box.Include(Project(stencil.view, point.position));
   if (!box.Overlaps(stencil.outline.bounds())) return false;
@@ -45,10 +53,8 @@ bool InReach(const Facet& facet, const Stencil& stencil) {
 
 // If the edge runs through the facet, leaves one side in `facet` and returns the other.
 std::optional<Facet> Split(Facet& facet, View view, const Outline::Edge& edge) {
-  const float length = glm::distance(edge.from, edge.to);
-  const Vec2 heading = (edge.to - edge.from) / length;
   const auto offset = [&](const ShellPoint& point) {
-    const float distance = Cross(heading, Project(view, point.position) - edge.from);
+    const float distance = edge.Locate(Project(view, point.position)).y;
     return std::abs(distance) < kOnLine ? 0 : distance;
   };
   const auto& points = facet.points;
@@ -62,7 +68,7 @@ std::optional<Facet> Split(Facet& facet, View view, const Outline::Edge& edge) {
   const auto share = [&](const ShellPoint& point) {
     left.push_back(point);
     right.push_back(point);
-    const float along = glm::dot(heading, Project(view, point.position) - edge.from);
+    const float along = edge.Locate(Project(view, point.position)).x;
     first = std::min(first, along);
     last = std::max(last, along);
   };
@@ -75,11 +81,10 @@ std::optional<Facet> Split(Facet& facet, View view, const Outline::Edge& edge) {
     }
     (offset(a) > 0 ? left : right).push_back(a);
     if (offset(a) * offset(b) < 0) {
-      const float t = offset(a) / (offset(a) - offset(b));
-      share({glm::mix(a.position, b.position, t), glm::mix(a.normal, b.normal, t)});
+      share(Mix(a, b, offset(a) / (offset(a) - offset(b))));
     }
   }
-  if (last < kOnLine || first > length - kOnLine) return std::nullopt;
+  if (last < kOnLine || first > edge.length() - kOnLine) return std::nullopt;
   facet.points = std::move(left);
   return Facet{std::move(right), facet.material};
 }
@@ -96,6 +101,21 @@ void Divide(const Facet& facet, const Stencil& stencil, Shell& inside, Shell& ou
     const Vec2 middle = Project(stencil.view, MiddleOf(piece).position);
     (stencil.outline.Contains(middle) ? inside : outside).Add(std::move(piece));
   }
+}
+
+// The normals follow the smooth surface, for the facets' own edges zigzag a little.
+Facet WallOn(const ShellPoint& a, const ShellPoint& b, const Shell::Move& move,
+             const std::string& material) {
+  Facet wall{{a, b, move(b), move(a)}, material};
+  const Vec3 run = Unit(b.position - a.position);
+  const Vec3 drop =
+      Unit(wall.points[2].position - b.position + wall.points[3].position - a.position);
+  for (ShellPoint& point : wall.points) {
+    const Vec3 flat = glm::cross(run, drop);
+    const Vec3 smooth = glm::cross(run - point.normal * glm::dot(run, point.normal), drop);
+    point.normal = Unit(glm::dot(Unit(flat), Unit(smooth)) > 0.5F ? smooth : flat);
+  }
+  return wall;
 }
 
 }  // namespace
@@ -153,9 +173,15 @@ Shell Shell::Walls(const Stencil& stencil, const Move& move, const std::string& 
     for (size_t i = 0; i < facet.points.size(); ++i) {
       const ShellPoint& a = facet.points[i];
       const ShellPoint& b = facet.points[(i + 1) % facet.points.size()];
-      if (stencil.outline.RunsAlong(Project(stencil.view, a.position),
-                                    Project(stencil.view, b.position))) {
-        walls.AddFlat({a.position, b.position, move(b).position, move(a).position}, material);
+      for (const Outline::Edge& edge : stencil.outline.edges()) {
+        const Vec2 from = edge.Locate(Project(stencil.view, a.position));
+        const Vec2 to = edge.Locate(Project(stencil.view, b.position));
+        if (std::max(std::abs(from.y), std::abs(to.y)) > 2 * kOnLine || from.x == to.x) continue;
+        // At a hollow corner of the outline, a facet's side runs on beyond the edge.
+        const auto within_edge = [&](float along) {
+          return Mix(a, b, (std::clamp(along, 0.F, edge.length()) - from.x) / (to.x - from.x));
+        };
+        walls.Add(WallOn(within_edge(from.x), within_edge(to.x), move, material));
       }
     }
   }
@@ -168,10 +194,10 @@ Shell& Shell::Apply(const Move& move) {
 }
 
 Shell& Shell::Lift(float distance) {
-  return Apply([distance](const ShellPoint& point) {
-    Vec3 lift = point.normal * distance;
-    if (point.position.x == 0) lift.x = 0;  // The halves must still meet over a crease.
-    return ShellPoint{point.position + lift, point.normal};
+  return Apply([distance](ShellPoint point) {
+    // The halves must still meet over a crease on the centre line.
+    point.position += point.normal * distance * Vec3{point.position.x != 0, 1, 1};
+    return point;
   });
 }
 
@@ -182,14 +208,16 @@ Shell& Shell::Paint(const std::string& material) {
 
 Shell& Shell::TurnInsideOut() {
   for (Facet& facet : facets_) std::ranges::reverse(facet.points);
-  return Apply([](const ShellPoint& point) { return ShellPoint{point.position, -point.normal}; });
+  return Apply([](const ShellPoint& point) {
+    return ShellPoint{point.position, -point.normal, point.light};
+  });
 }
 
 Shell& Shell::AddMirrorImage() {
   constexpr Vec3 kFlip{-1, 1, 1};
   Shell image = *this;
   image.TurnInsideOut().Apply([&](const ShellPoint& point) {
-    return ShellPoint{point.position * kFlip, -point.normal * kFlip};
+    return ShellPoint{point.position * kFlip, -point.normal * kFlip, point.light};
   });
   Add(image);
   return *this;

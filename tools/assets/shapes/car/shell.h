@@ -14,6 +14,7 @@ namespace motorhum::shapes {
 struct ShellPoint {
   Vec3 position{0};
   Vec3 normal{0};
+  float light = 1;  // Less in a hollow.
 };
 
 struct Facet {

@@ -7,9 +7,10 @@
 namespace motorhum::shapes {
 namespace {
 
-constexpr float kLongestStep = 10;  // Straights need no points: the body they fall on has its own.
-constexpr float kDegreesAStep = 14;
+constexpr float kLongestStep = 0.09F;
+constexpr float kDegreesAStep = 20;
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 LeftOf(Vec2 heading) { return glm::normalize(Vec2{-heading.y, heading.x}); }
 
 }  // namespace
@@ -78,6 +79,10 @@ Contour Ellipse(Vec2 centre, Vec2 radii) {
   return loop;
 }
 
+Vec2 Outline::Edge::Locate(Vec2 point) const {
+  return Vec2{glm::dot(to - from, point - from), Cross(to - from, point - from)} / length();
+}
+
 Outline Outline::Stroke(const Contour& line, float width, bool closed) {
   constexpr float kSharpestMitre = 0.25F;
   const size_t count = line.size();
@@ -130,19 +135,6 @@ bool Outline::Contains(Vec2 point) const {
     if (spans && (Cross(to - from, point - from) > 0) == (to.y > from.y)) inside = !inside;
   }
   return inside;
-}
-
-bool Outline::RunsAlong(Vec2 from, Vec2 to) const {
-  constexpr float kTolerance = 3e-5F;
-  const auto touches = [](const Edge& edge, Vec2 point) {
-    const Vec2 leg = edge.to - edge.from;
-    const float t = std::clamp(glm::dot(point - edge.from, leg) / glm::dot(leg, leg), 0.F, 1.F);
-    return glm::distance(point, edge.from + leg * t) < kTolerance;
-  };
-  const auto on_outline = [&](Vec2 point) {
-    return std::ranges::any_of(edges_, [&](const Edge& edge) { return touches(edge, point); });
-  };
-  return on_outline(from) && on_outline(to) && on_outline((from + to) / 2.F);
 }
 
 }  // namespace motorhum::shapes

@@ -4,7 +4,9 @@
 // the nose at z = 0 with the car behind it. A station is a distance back from the nose, so -z.
 #pragma once
 
+#include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "assets/shapes/car/rounded_path.h"
@@ -43,6 +45,10 @@ class Outline {
  public:
   struct Edge {
     Vec2 from, to;
+
+    float length() const { return glm::distance(from, to); }
+    // How far along the edge a point lies, and how far to its left.
+    Vec2 Locate(Vec2 point) const;
   };
 
   Outline() = default;
@@ -54,8 +60,6 @@ class Outline {
 
   void Add(const Contour& loop);
   bool Contains(Vec2 point) const;
-  // Whether the segment lies on one of the edges.
-  bool RunsAlong(Vec2 from, Vec2 to) const;
 
   const std::vector<Edge>& edges() const { return edges_; }
   const Box2& bounds() const { return bounds_; }
@@ -70,8 +74,7 @@ struct Stencil {
   Outline outline;
   // The stencil marks only what is nearer to the viewer than this, measured along TowardsViewer.
   float horizon = std::numeric_limits<float>::lowest();
+  std::string only_on = {};  // If set, it marks no other material.
 };
-
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace motorhum::shapes
