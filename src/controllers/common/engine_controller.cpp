@@ -96,7 +96,7 @@ void EngineController::StartIdlingAfter(double starter_time) {
 void EngineController::BeginIdle() {
   engine_.irpm = RevMode::kIdle;
   engine_.rpm1 = engine_.rpmidling;
-  set().Play(role::kIdle);
+  idle()->Play();
   ignition_.EngineIdles();
 }
 

@@ -92,6 +92,8 @@ class EngineController : public Behaviour, public EngineProbe {
   }
 
   const SoundSet& set() const { return sets_.current(); }
+  // The loop that sounds, or would sound, at idle.
+  virtual IdlePlayer* idle() const { return set().idle(); }
   bool IsStarted() const { return engine_.istartfromtouch == StartRequest::kRunning; }
   bool IsThrottleAlive() const { return engine_.istart == RunPhase::kRunning; }
   void ShowWarning() const;

@@ -1,5 +1,7 @@
 #include "controllers/common/fades.h"
 
+#include "platform/base/log.h"
+
 namespace motorhum {
 
 void Fades::Begin(const Fade& fade, FadingPlayer* player, double tick, double delay) {
@@ -29,6 +31,7 @@ Routine Fades::Run(Fade fade, FadingPlayer& player, double tick, double delay) {
   if (delay > 0) co_await Seconds{delay};
   const int& flag = engine_.*fade.flag;
   while (flag == 1) {
+    if (!fade.log.empty()) log::Debug("{}", fade.log);
     co_await Seconds{tick};
     if (flag == 1) (player.*fade.step)();
   }

@@ -11,11 +11,18 @@ namespace motorhum {
 struct Fade {
   using Flag = int EngineState::*;
 
+  constexpr Fade Logging(std::string_view line) const {
+    Fade fade = *this;
+    fade.log = line;
+    return fade;
+  }
+
   std::string_view routine;
   void (FadingPlayer::*step)();
   Flag flag;
   std::string_view ends = {};  // the opposite fade: two at once would hold each other up for ever
   Flag ends_flag = nullptr;
+  std::string_view log = {};  // a developer log line, before each tick
 };
 
 inline constexpr Fade kFadeinIdling{"FadeinIdling", &FadingPlayer::Fadein,

@@ -57,7 +57,8 @@ struct ControllerLinks {
   std::vector<PopLinks> pops;
   LighExhaustPop* pop_light = nullptr;
   Object* PopsCrackles1Tick = nullptr;  // shown while pops, or sport mode, are on
-  Object* RPMConsole1 = nullptr;        // the tachometer's panel
+  Object* TurboTick = nullptr;
+  Object* RPMConsole1 = nullptr;  // the tachometer's panel
   Text* SpeedText = nullptr;
   Text* GearText = nullptr;
   std::function<void()> show_warning;  // that the engine is running

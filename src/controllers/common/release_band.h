@@ -5,8 +5,14 @@
 
 namespace motorhum {
 
-// A crackle clip, by the band that it was recorded in.
-enum class Crackle { kNone, k4000, k6000, k8000, k8000Variation, k10000 };
+// A crackle clip, by the band that it was recorded in. A car draws lots between its two 8000 clips.
+enum class Crackle { kNone, k4000, k6000, k8000, k8000Variation, k8000Either, k10000 };
+
+// What only a car adds to a release.
+struct BandExtras {
+  bool turbo = false;  // the whistle starts anew, while it is switched on
+  bool flames = true;  // with the crackle
+};
 
 struct ReleaseBand {
   constexpr bool Holds(int rpm) const { return rpm >= from_rpm && rpm <= to_rpm; }
@@ -17,6 +23,7 @@ struct ReleaseBand {
   Roles stops;       // beside the blip clock and the limiter, which every release stops
   Crackle crackle = Crackle::kNone;  // with a pop, while pops are on
   int stops_if_early = 0;  // 4000 or 5000: that layer is stopped only if it has yet to sound
+  BandExtras extras = {};
 };
 
 }  // namespace motorhum

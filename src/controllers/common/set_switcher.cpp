@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/log.h"
+
 namespace motorhum {
 
 SetSwitcher::SetSwitcher(Object& object, std::span<const SoundSetProfile> profiles,
@@ -37,6 +39,10 @@ void SetSwitcher::ShowExhaustButtons(bool shown) {
 
 Routine SetSwitcher::ExhaustSoundDeactivate(double linger) {
   co_await Seconds{linger};
+  for (const SoundSet& set : sets_) {
+    const std::string_view line = set.profile().hidden_log;
+    if (&set != &current() && !line.empty()) log::Debug("{}", line);
+  }
   HideOtherSets();
 }
 

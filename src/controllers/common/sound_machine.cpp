@@ -141,11 +141,11 @@ void SoundMachine::ReturnToIdle() {
   FadeInIdle();
 }
 
-void SoundMachine::FadeOutIdle() { fades_.Begin(kFadeoutIdling, set().idle()); }
+void SoundMachine::FadeOutIdle() { fades_.Begin(kFadeoutIdling, idle()); }
 
 void SoundMachine::FadeInIdle() {
-  set().Play(role::kIdle);
-  fades_.Begin(kFadeinIdling, set().idle(), rules_.idle_fade_in_tick);
+  idle()->Play();
+  fades_.Begin(kFadeinIdling, idle(), rules_.idle_fade_in_tick);
 }
 
 bool SoundMachine::LeaderRanOut() const {
