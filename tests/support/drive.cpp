@@ -54,7 +54,10 @@ void Drive::Drag(std::string_view slider, float value, double seconds) {
 
 void Drive::StartEngine() {
   Tap("key");
-  Tap("start");
+  // A cold CB400 takes up to three tries.
+  for (int tries = 0; tries < 3 && engine().istartfromtouch != StartRequest::kRunning; ++tries) {
+    Tap("start");
+  }
   const bool idles = WaitUntil([this] {
     return engine().istart == RunPhase::kRunning && engine().itrate == SoundState::kIdle &&
            std::ranges::any_of(Sounding(), [](const std::string& player) {
@@ -62,6 +65,15 @@ void Drive::StartEngine() {
            });
   });
   if (!idles) throw std::runtime_error("the engine did not start");
+}
+
+void Drive::ReleaseFrom(int rpm) {
+  // At the limiter no player writes the speed each frame, and a shut throttle is a release.
+  auto& state = const_cast<EngineState&>(engine());
+  state.itrate = SoundState::kLimiter;
+  state.irpm = RevMode::kRevving;
+  state.rpm1 = rpm;
+  Step();
 }
 
 bool Drive::WaitUntil(const std::function<bool()>& condition, double timeout) {

@@ -45,6 +45,8 @@ class Drive : public FailOnLoggedError, public Replay {
 
   // Turns the key, presses start, and waits until the engine idles and answers the throttle.
   void StartEngine();
+  // Has a running engine, its throttle shut, take a release at exactly that speed.
+  void ReleaseFrom(int rpm);
 
   void Wait(double seconds) { WaitUntilTime(time() + seconds); }
   // False if it has not come true within the time.

@@ -1,0 +1,148 @@
+#include <string>
+#include <tuple>
+
+#include <gmock/gmock.h>
+
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+using testing::ElementsAre;
+using enum SoundState;
+
+struct Gears : testing::Test {
+  explicit Gears(const std::string& tag = "ZX10", const std::string& set = "0")
+      : drive("MotorhumScene-" + tag) {
+    drive.Press("set-" + set);
+    drive.StartEngine();
+    drive.Wait(2);
+  }
+
+  void HoldLaunch() {
+    drive.Tap("gear-up");
+    drive.Tap("launch");
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 == 8000; }, 1));
+  }
+
+  void PullAway(float throttle) {
+    drive.Tap("gear-up");
+    drive.Slide("throttle", throttle);
+    ASSERT_TRUE(IsPullingInGear(engine.itrate));
+  }
+
+  void ExpectIdleIn(int gear) {
+    ASSERT_TRUE(drive.WaitFor(gear == 0 ? kIdle : kGearIdle, 20));
+    drive.Wait(3);
+    EXPECT_EQ(engine.gear, gear);
+    EXPECT_EQ(engine.rpm1, engine.rpmidling);
+    EXPECT_THAT(drive.Sounding(), ElementsAre(testing::HasSubstr("Idling")));
+  }
+
+  Drive drive;
+  const EngineState& engine = drive.engine();
+};
+
+struct GearedBike : Gears, testing::WithParamInterface<std::tuple<std::string, std::string>> {
+  GearedBike() : Gears(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+};
+
+TEST_P(GearedBike, LaunchesGoesThroughFiveGearsAndCoastsBackToIdle) {
+  ASSERT_NO_FATAL_FAILURE(HoldLaunch());
+  drive.Slide("throttle", 100);
+  drive.Wait(3);
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioLaunchCConst8000"));
+  drive.Slide("clutch", 30);
+  ASSERT_TRUE(drive.WaitUntil([&] { return IsPullingInGear(engine.itrate); }, 0.5));
+  drive.Lift();
+
+  for (int gear = 2; gear <= kTopGear; ++gear) {
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 12500; }));
+    const float speed = engine.bikespeed;
+    drive.Tap("gear-up");
+    EXPECT_EQ(engine.gear, gear);
+    EXPECT_LT(engine.rpm1, 12500);
+    EXPECT_NEAR(engine.bikespeed, speed, 8);
+  }
+  drive.Tap("gear-up");
+  EXPECT_EQ(engine.gear, kTopGear);
+  ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioNRevLimiterGear"));
+
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 0.1));
+  ExpectIdleIn(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, GearedBike,
+                         testing::Combine(testing::Values("ZX10", "ZX25", "H2", "STriple"),
+                                          testing::Values("0", "1")));
+
+TEST_F(Gears, NeutralIsLeftOnlyAtIdle) {
+  drive.Slide("throttle", 100);
+  drive.Press("gear-up");
+  EXPECT_EQ(engine.gear, 0);
+  drive.Lift();
+  drive.Tap("start");
+  drive.Tap("gear-up");
+  EXPECT_EQ(engine.itrate, kOff);
+}
+
+TEST_F(Gears, DownToNeutralIdlesFromRestAndCoastsFromAPull) {
+  drive.Tap("gear-up");
+  drive.Tap("gear-down");
+  EXPECT_EQ(engine.itrate, kIdle);
+
+  PullAway(60);
+  drive.Wait(1);
+  drive.Press("gear-down");
+  EXPECT_EQ(engine.itrate, kGearCoast);
+  drive.Lift();
+  ExpectIdleIn(0);
+}
+
+TEST_F(Gears, AShutThrottleEndsAPullAsSoonAsItIsPast3000) {
+  PullAway(9);
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 2));
+  EXPECT_LT(engine.rpm1, 4500);
+}
+
+TEST_F(Gears, AWaitingLaunchBlocksNoThrottleAndFiresInFirstGear) {
+  drive.Tap("launch");
+  drive.Slide("throttle", 100);
+  EXPECT_EQ(engine.itrate, kBlip);
+  drive.Lift();
+  ExpectIdleIn(0);
+  drive.Tap("gear-up");
+  EXPECT_EQ(engine.irpm, RevMode::kLaunch);
+}
+
+TEST_F(Gears, ALaunchEndsAtIdleWhenFirstGearIsLeftOrTheThrottleIsShut) {
+  HoldLaunch();
+  drive.Tap("gear-down");
+  ExpectIdleIn(0);
+
+  HoldLaunch();
+  drive.Slide("clutch", 30);
+  ExpectIdleIn(1);
+}
+
+TEST_F(Gears, AStopClearsGearSpeedAndLaunch) {
+  PullAway(60);
+  drive.Wait(1);
+  drive.Press("launch");
+  drive.Press("start");
+  EXPECT_EQ(engine.gear, 0);
+  EXPECT_EQ(engine.bikespeed, 0);
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioShutting"));
+
+  drive.Slide("throttle", 0);
+  drive.Press("start");
+  drive.Wait(1);
+  drive.Press("gear-up");
+  ExpectIdleIn(1);
+}
+
+}  // namespace
+}  // namespace motorhum

@@ -1,0 +1,151 @@
+// Where the sport bikes differ from each other.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "controllers/common/engine_controller.h"
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+using enum SoundState;
+
+const Gauge& GaugeOf(Drive& drive) {
+  return static_cast<const EngineController&>(drive.probe()).gauge();
+}
+
+TEST(SportBikes, AReleaseTakesTheBandOfItsSpeedUpToTheBandsLastRpm) {
+  // From the 3000 coast-down upwards, and then the top fall.
+  const struct {
+    std::string tag;
+    std::string set;
+    std::vector<int> last_rpm;
+  } bikes[] = {
+      {"ZX10", "0", {3000, 4100, 5000, 5600, 6200, 6800, 10000}},
+      {"ZX10", "1", {3000, 4100, 5000, 5600, 6200, 6800, 10000}},
+      {"ZX25", "0", {3000, 4100, 5000, 6000, 8000, 10000, 14000}},
+      {"ZX25", "1", {3000, 4100, 5000, 6000, 8000, 10000, 13999}},
+      {"H2", "0", {3100, 4100, 5500, 7000, 10100}},
+      {"H2", "1", {3100, 4100, 5500, 7000, 10100}},
+      {"STriple", "0", {3500, 4100, 5200, 6200, 8000, 10000}},
+      {"STriple", "1", {3500, 4100, 5200, 6200, 8000, 10000}},
+      {"CB400", "0", {3000, 4000, 5000, 6000, 9500}},
+      {"CB400", "1", {3000, 4000, 5000, 6000, 9500}},
+  };
+  for (const auto& [tag, set, last_rpm] : bikes) {
+    Drive drive("MotorhumScene-" + tag);
+    drive.Press("set-" + set);
+    drive.StartEngine();
+    const auto state_from = [&](int rpm) {
+      drive.ReleaseFrom(rpm);
+      return Code(drive.engine().itrate);
+    };
+    int code = Code(kCoastDown3000);
+    int first = 2001;
+    for (const int last : last_rpm) {
+      EXPECT_EQ(state_from(first), code) << tag << set << " at " << first;
+      EXPECT_EQ(state_from(last), code++) << tag << set << " at " << last;
+      first = last + 1;
+    }
+    EXPECT_EQ(state_from(first), Code(kTopFall)) << tag << set;
+  }
+}
+
+TEST(SportBikes, EachLimiterBouncesBetweenItsOwnSpeeds) {
+  const struct {
+    std::string tag;
+    std::string set;
+    std::set<int> speeds;
+  } bikes[] = {{"ZX25", "0", {15000, 16000}},
+               {"ZX25", "1", {14000, 15000}},
+               {"STriple", "1", {11000, 12000}}};
+  for (const auto& [tag, set, speeds] : bikes) {
+    Drive drive("MotorhumScene-" + tag);
+    drive.Press("set-" + set);
+    drive.StartEngine();
+    drive.Slide("throttle", 100);
+    ASSERT_TRUE(drive.WaitFor(kLimiter));
+    std::set<int> seen;
+    for (int frame = 0; frame < 20; ++frame, drive.Step()) seen.insert(drive.engine().rpm1);
+    EXPECT_EQ(seen, speeds) << tag << set;
+  }
+}
+
+TEST(H2, TheSuperchargerChirpsByTheSpeedOfTheReleaseUntilTheEngineStops) {
+  Drive drive("MotorhumScene-H2");
+  drive.StartEngine();
+  drive.ReleaseFrom(4500);
+  EXPECT_FALSE(drive.IsSounding("AudioSuperChargerBlipC4000H2"));
+
+  drive.Press("supercharger");
+  for (const auto& [rpm, chirp] : {std::pair{4500, "AudioSuperChargerBlipC4000H2"},
+                                   std::pair{4501, "AudioSuperChargerBlipC6000H2"},
+                                   std::pair{6001, "AudioSuperChargerBlipC15000H2"}}) {
+    EXPECT_FALSE(drive.IsSounding(chirp));
+    drive.ReleaseFrom(rpm);
+    EXPECT_TRUE(drive.IsSounding(chirp));
+  }
+  drive.Press("start");
+  EXPECT_THAT(drive.Sounding(), testing::Not(testing::Contains(testing::HasSubstr("Charger"))));
+}
+
+TEST(H2, ASecondKeyOnTakesOverTheSweep) {
+  Drive drive("MotorhumScene-H2");
+  drive.Tap("key");
+  drive.Wait(1.2);
+  drive.Tap("key");
+  drive.StartEngine();
+  drive.Wait(3);
+  EXPECT_EQ(drive.engine().iconsolestartup, 0);
+  EXPECT_EQ(GaugeOf(drive).readout, 1000);
+}
+
+TEST(SpeedTriple, OpensOnTheAkra1SetAndHasAStarterForEach) {
+  Drive drive("MotorhumScene-STriple");
+  EXPECT_EQ(drive.probe().sound_set(), 1);
+  drive.Tap("key");
+  for (const auto& [starter, seconds] :
+       {std::pair{"AudioStartingSTripleAkra1", 1.1}, std::pair{"AudioStartingSTriple", 1.2}}) {
+    drive.Press("start");
+    drive.Wait(seconds - 0.04);
+    EXPECT_TRUE(drive.IsSounding(starter));
+    drive.Wait(0.06);
+    EXPECT_FALSE(drive.IsSounding(starter));
+    drive.Press("start");
+    drive.Press("set-0");
+  }
+}
+
+TEST(CB400, AColdStartTakesUpToThreePressesAndAWarmOneTakesOne) {
+  std::set<int> cold;
+  for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    Drive drive("MotorhumScene-CB400", {.world = {.seed = seed}});
+    const auto presses = [&] {
+      int count = 0;
+      for (; drive.engine().itrate == kOff && count < 9; ++count) drive.Press("start");
+      return count;
+    };
+    drive.Tap("key");
+    cold.insert(presses());
+    drive.Wait(11);
+    drive.Press("start");
+    EXPECT_NEAR(drive.world().preferences().GetFloat("CB400startedtime"), 11, 0.1);
+    EXPECT_EQ(presses(), 1);
+  }
+  EXPECT_THAT(cold, testing::ElementsAre(1, 2, 3));
+}
+
+TEST(CB400, TheLampsKeepTheHighestSpeedReached) {
+  Drive drive("MotorhumScene-CB400");
+  drive.StartEngine();
+  drive.ReleaseFrom(9000);
+  ASSERT_TRUE(drive.WaitFor(kIdle));
+  EXPECT_EQ(GaugeOf(drive).lamps_rpm, 8800);
+  EXPECT_EQ(GaugeOf(drive).segments, 1);
+}
+
+}  // namespace
+}  // namespace motorhum

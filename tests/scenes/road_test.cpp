@@ -1,0 +1,147 @@
+// Every sound set of every vehicle, driven through its real scene and listened to.
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/ui/slider.h"
+#include "support/drive.h"
+#include "support/sound_measures.h"
+
+namespace motorhum {
+namespace {
+
+struct Ride {
+  std::string tag;
+  int set;
+  double firings_per_rev;
+  bool sport = false;
+  bool blips = true;      // else a stab is a rise or a free-spin
+  double late_layer = 0;  // seconds by which the first layer of a blip may start late
+};
+
+// clang-format off
+const Ride kRides[] = {
+    {"ZX10", 0, 2},      {"ZX10", 1, 2},
+    {"ZX25", 0, 2},      {"ZX25", 1, 2},
+    {"H2", 0, 2},        {"H2", 1, 2},
+    {"STriple", 0, 1.5}, {"STriple", 1, 1.5},
+    {"CB400", 0, 2},     {"CB400", 1, 2},
+};
+// clang-format on
+
+constexpr double kLongestHole = 0.03;
+
+class RoadTest : public testing::TestWithParam<Ride> {
+ protected:
+  void Start() {
+    drive.Wait(0.1);
+    // A vehicle with one sound set has no button for it.
+    if (drive.probe().sound_set() != ride.set) drive.Press("set-" + std::to_string(ride.set));
+    if (ride.sport) drive.Press("sport");
+    drive.StartEngine();
+    drive.Wait(1.5);
+    ASSERT_EQ(drive.probe().sound_set(), ride.set);
+    ExpectIdle();
+  }
+
+  void RiseGently() {
+    for (float throttle = 0; engine.itrate == SoundState::kIdle && throttle < 100;) {
+      drive.Slide("throttle", throttle += 0.5F);
+    }
+    ASSERT_EQ(engine.itrate, SoundState::kRise);
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 4000; }));
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(SoundState::kFall, 0.1));
+    ComeDown();
+  }
+
+  void StabToTheLimiter(double hitch) {
+    drive.Slide("throttle", dynamic_cast<Slider&>(*drive.world().ui().Find("throttle")).max());
+    ASSERT_TRUE(ride.blips ? engine.itrate == SoundState::kBlip : IsRising(engine.itrate));
+    drive.Hitch(hitch);
+    ASSERT_TRUE(drive.WaitFor(SoundState::kLimiter));
+    drive.Wait(0.6);
+    ASSERT_EQ(engine.itrate, SoundState::kLimiter);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitUntil([&] { return IsFalling(engine.itrate); }, 0.1));
+    drive.Hitch(hitch);
+    ComeDown();
+  }
+
+  void ComeDown() {
+    ASSERT_TRUE(drive.WaitFor(SoundState::kIdle));
+    drive.Wait(2);
+    ExpectIdle();
+  }
+
+  void ExpectIdle() {
+    EXPECT_EQ(engine.itrate, SoundState::kIdle);
+    EXPECT_EQ(engine.rpm1, engine.rpmidling);
+    EXPECT_THAT(drive.Sounding(), testing::Contains(testing::HasSubstr("Idling")));
+  }
+
+  void Stop() {
+    drive.Tap("start");
+    ASSERT_TRUE(drive.WaitFor(SoundState::kOff, 0.1));
+    drive.Wait(6);
+    EXPECT_THAT(drive.Sounding(), testing::IsEmpty());
+    EXPECT_LT(drive.RecentLoudness(), 1e-4);
+  }
+
+  // Between two times at which the engine runs.
+  void Listen(double from, double to) {
+    std::vector<float> mono(drive.sound().size() / 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = drive.sound()[2 * i];
+    const measure::Sound sound = measure::Between(mono, from, to);
+
+    const measure::Silence hole = measure::LongestSilence(sound);
+    EXPECT_LE(hole.seconds, kLongestHole + ride.late_layer) << "at " << from + hole.from << " s";
+
+    std::vector<int> rpm;
+    int state = Code(SoundState::kIdle);
+    for (const TraceRow& row : drive.trace()) {
+      if (row.time < from || row.time >= to) continue;
+      rpm.push_back(row.engine->rpm1);
+      if (std::exchange(state, row.engine->itrate) == row.engine->itrate || ride.sport) continue;
+      EXPECT_LT(measure::ClickAt(mono, row.time), 2) << "into " << state << " at " << row.time;
+    }
+
+    const auto pitches = measure::PitchAlong(sound, rpm, kFrameSeconds, ride.firings_per_rev);
+    EXPECT_GT(pitches.size(), 10);
+    for (const measure::Pitch& pitch : pitches) {
+      EXPECT_LE(std::abs(pitch.semitones), 1) << pitch.rpm << " rpm at " << from + pitch.time;
+    }
+  }
+
+  const Ride& ride = GetParam();
+  Drive drive{"MotorhumScene-" + ride.tag};
+  const EngineState& engine = drive.engine();
+};
+
+TEST_P(RoadTest, ReachesEveryStateAndSoundsRightOnTheWay) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  // The road has no reverb to smear the pitch or to fill a hole.
+  drive.Press("road");
+  drive.Wait(1);
+  const double from = drive.time();
+  ASSERT_NO_FATAL_FAILURE(RiseGently());
+  ASSERT_NO_FATAL_FAILURE(StabToTheLimiter(0));
+  Listen(from, drive.time());
+
+  drive.Press("tunnel");
+  ASSERT_NO_FATAL_FAILURE(StabToTheLimiter(0.5));
+  ASSERT_NO_FATAL_FAILURE(Stop());
+  EXPECT_LT(measure::Peak(drive.sound()), 1);
+  EXPECT_THAT(drive.warnings(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, RoadTest, testing::ValuesIn(kRides), [](const auto& test) {
+  const Ride& ride = test.param;
+  return ride.tag + "_set" + std::to_string(ride.set) + (ride.sport ? "_sport" : "");
+});
+
+}  // namespace
+}  // namespace motorhum
