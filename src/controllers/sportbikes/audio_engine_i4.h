@@ -11,8 +11,9 @@ class AudioEngineI4 : public BikeMachine {
   // A cold start takes from one press up to, but not including, `imissedstarts`.
   AudioEngineI4(Object& object, RunState& run, ControllerLinks links, int imissedstarts = 1);
 
-  // The stock exhaust is a BMS. No choice warns when it is refused.
-  void ExhaustStock() override { ChooseWithClick(BikeExhaust::kStock); }
+  // No choice warns when it is refused. The carbon silencer has the Akra1's sound.
+  void ExhaustBMS() { ChooseWithClick(BikeExhaust::kStock); }
+  void ExhaustBMSCarbon() { ChooseExhaust(BikeExhaust::kAkra1Carbon); }
   void ExhaustAkra1() override { ChooseWithClick(BikeExhaust::kAkra1Black); }
 
   void PopCrackleEnable() override;

@@ -27,7 +27,7 @@ struct BikeProfile {
 class BikeMachine : public SoundMachine {
  public:
   // The exhaust is changed only while the engine is off. The two Akra1 silencers share a sound set.
-  virtual void ExhaustStock();
+  void ExhaustStock();
   virtual void ExhaustAkra1();
   virtual void ExhaustAkra1Carbon();
   // Opens and closes the older screens' list of exhausts.
