@@ -1,5 +1,6 @@
 // Every sound set of every vehicle, driven through its real scene and listened to.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,10 @@ struct Ride {
   bool blips = true;      // else a stab is a rise or a free-spin
   double late_layer = 0;  // seconds by which the first layer of a blip may start late
 };
+
+void PrintTo(const Ride& ride, std::ostream* out) {
+  *out << ride.tag << "_set" << ride.set << (ride.sport ? "_sport" : "");
+}
 
 // clang-format off
 const Ride kRides[] = {
@@ -138,10 +143,8 @@ TEST_P(RoadTest, ReachesEveryStateAndSoundsRightOnTheWay) {
   EXPECT_THAT(drive.warnings(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, RoadTest, testing::ValuesIn(kRides), [](const auto& test) {
-  const Ride& ride = test.param;
-  return ride.tag + "_set" + std::to_string(ride.set) + (ride.sport ? "_sport" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Sets, RoadTest, testing::ValuesIn(kRides),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace motorhum

@@ -125,11 +125,6 @@ void AudioEngineI4::StepThrottle() {
   if (IsThrottleAlive()) BikeMachine::StepThrottle();
 }
 
-void AudioEngineI4::ReturnToIdle() {
-  BikeMachine::ReturnToIdle();
-  sets_.all().front().Stop(role::kTopFall);
-}
-
 void AudioEngineI4::DrawConsole() {
   Gauge& gauge = links_.gauge;
   gauge.readout.reset();

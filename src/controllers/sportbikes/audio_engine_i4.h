@@ -23,7 +23,6 @@ class AudioEngineI4 : public BikeMachine {
   void StartEngine() override;
   void StopEngine() override;
   void StepThrottle() override;
-  void ReturnToIdle() override;
   void DrawConsole() override;
   void DrawSweep(int rpm) override;
 

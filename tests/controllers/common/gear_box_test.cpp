@@ -61,7 +61,7 @@ TEST_P(GearedBike, LaunchesGoesThroughFiveGearsAndCoastsBackToIdle) {
     const float speed = engine.bikespeed;
     drive.Tap("gear-up");
     EXPECT_EQ(engine.gear, gear);
-    EXPECT_LT(engine.rpm1, 12500);
+    EXPECT_TRUE(IsPullingInGear(engine.itrate));
     EXPECT_NEAR(engine.bikespeed, speed, 8);
   }
   drive.Tap("gear-up");
