@@ -81,7 +81,7 @@ constexpr Vehicle kVehicles[] = {
      {15000, 14000}, kSportBikeExhausts, {.gears = true, .console_view = true},
      {.controller = "AudioEngineZX25", .camera = "ZX25CameraZoom", .ui = "UiZx25RController",
       .view_switch = "ZX10CameraViewChange", .needle = "RPMNeedleRotateZX25"}},
-    {"H2", "H2", "998 cc supercharged inline four", kBike, Color::Bytes(62, 66, 72),
+    {"H2", "H2", "998 cc supercharged inline four", kBike, Color::Bytes(102, 108, 118),
      {15000, 14000}, kSportBikeExhausts,
      {.supercharger = true, .gears = true, .console_view = true},
      {.controller = "AudioEngineH2", .camera = "H2CameraZoom", .ui = "UiH2Controller",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <stdexcept>
@@ -57,8 +58,24 @@ Curve SampleSection(const LoftShape& shape, const std::vector<Vec3>& points, boo
     knots.insert(knots.begin(), knot);
   }
   Curve curve = Spline(knots, shape.steps_across, ring);
-  for (CurvePoint& point : curve) point.knot = std::abs(point.knot - float(reflected));
+  const auto last = float(points.size() - 1);
+  for (CurvePoint& point : curve) {
+    point.knot = last - std::abs(last - std::abs(point.knot - float(reflected)));
+  }
   return curve;
+}
+
+// The section and the point that a triangle of a loft's skin follows.
+glm::ivec2 CellOf(const Triangle& triangle, const Curve& along, const Curve& across) {
+  Vec2 low{std::numeric_limits<float>::max()};
+  Vec2 high{0};
+  for (const std::uint32_t index : triangle) {
+    const Vec2 knots{along[index / across.size()].knot, across[index % across.size()].knot};
+    low = glm::min(low, knots);
+    high = glm::max(high, knots);
+  }
+  const bool closes_the_ring = high.y - low.y > 1;
+  return {low.x, closes_the_ring ? high.y : low.y};
 }
 
 Vec2 SizeAt(const std::vector<Vec2>& sizes, float knot) {
@@ -132,14 +149,10 @@ Mesh Loft(const LoftShape& shape, const CellFilter& keep) {
   if (shape.caps) AddCaps(grid, mesh);
   mesh.FaceOutwards();
   if (keep) {
-    const auto last_section = static_cast<int>(shape.sections.size()) - 2;
     std::erase_if(mesh.triangles, [&](const Triangle& triangle) {
-      if (triangle[0] >= along.size() * across.size()) return !keep(0, 0);  // a cap
-      Vec2 middle{0};
-      for (const std::uint32_t index : triangle) {
-        middle += Vec2{along[index / across.size()].knot, across[index % across.size()].knot} / 3.F;
-      }
-      return !keep(std::min(static_cast<int>(middle.x), last_section), static_cast<int>(middle.y));
+      const bool cap = triangle[0] >= along.size() * across.size();
+      const glm::ivec2 cell = cap ? glm::ivec2{0} : CellOf(triangle, along, across);
+      return !keep(cell.x, cell.y);
     });
   }
   mesh.DropUnusedVertices();

@@ -164,7 +164,8 @@ Mesh Panel(const Curve& outline, const Vec3& facing, float crown, const PanelSty
     pins.emplace_back(middle, ThinPlate{pins}.Height(middle) + crown);
   }
   const ThinPlate plate{pins};
-  const float step = 0.25F * std::max(style.cell, glm::distance(border[0], border[1]));
+  // Slopes taken over a whole cell keep reflections from rippling where the border is pinned.
+  const float step = std::max(style.cell, glm::distance(border[0], border[1]));
   for (Vertex& vertex : face.vertices) {
     vertex.position.z = plate.Height(vertex.position);
     vertex.normal = plate.Normal(vertex.position, step);
