@@ -6,7 +6,7 @@
 #include "platform/graphics/light.h"
 #include "platform/graphics/model_instance.h"
 #include "platform/scene/world.h"
-#include "scenes/menu/menu_parts.h"
+#include "presentation/vehicle_rotate.h"
 
 namespace motorhum {
 namespace {
@@ -22,16 +22,16 @@ constexpr float kFieldOfView = 48;
 // Every vehicle comes on at this heading, and turns its nose through the view.
 constexpr float kFirstHeading = -85;
 
-Object& MountDeck(Object& showroom, RunState& /*run*/) {
-  Object& deck = showroom.AddChild("deck");
-  deck.Add<menu::EachFrame>([&deck] { deck.transform().Rotate(kAxisY, 0.5F); });
-  return deck;
+Object& MountDeck(Object& showroom, RunState& run) {
+  VehicleRotate& turntable = VehicleRotate::Mount(showroom, "ZX10RotateMenu", run);
+  turntable.follows_keys = false;
+  return turntable.deck();
 }
 
 }  // namespace
 
 Showroom::Showroom(Object& object, RunState& run, const Vehicle& first)
-    : Behaviour(object), camera_(object.AddChild("camera")), deck_(MountDeck(object, run)) {
+    : Component(object), camera_(object.AddChild("camera")), deck_(MountDeck(object, run)) {
   camera_.Add<Camera>().field_of_view = kFieldOfView;
   Object& place = object.AddChild(std::string(kPlace));
   place.Add<ModelInstance>(kPlace);

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/run_state.h"
-#include "platform/scene/behaviour.h"
+#include "platform/scene/component.h"
 #include "scenes/vehicle/vehicles.h"
 
 namespace motorhum {
 
-class Showroom : public Behaviour {
+class Showroom : public Component {
  public:
   static constexpr std::string_view kPlace = "garage";
 

@@ -118,6 +118,14 @@ TEST(MainMenu, TheArrowsBringEveryVehicleToTheFrontAndOntoTheStage) {
   }
 }
 
+TEST(MainMenu, ACardAndTheButtonOfTheItemInFrontOpenItsVehicle) {
+  for (const char* opener : {"vehicle", "vehicle-ZX10"}) {
+    Menu menu;
+    menu.Go({"bikes", "next", "previous", opener});
+    EXPECT_EQ(menu.world().scenes().current(), "MotorhumScene-ZX10") << opener;
+  }
+}
+
 TEST(MainMenu, ASwipeOnACardStepsTheListAndOpensNothing) {
   Menu menu;
   menu.Go({"cars"});
