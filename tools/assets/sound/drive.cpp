@@ -7,8 +7,9 @@ namespace motorhum::sound {
 namespace {
 
 constexpr double kUnburntStrength = 0.25;  // a cylinder that only pumps
+constexpr int kMostMisses = 2;
 constexpr double kLoadedScatter = 0.045;
-constexpr double kJitterDegrees = 0.45;
+constexpr double kJitterDegrees = 0.3;
 
 // No engine holds its speed: it wanders by a few parts in a thousand, most with the throttle shut.
 // The waves fit into `period`, so a loop ends as it began.
@@ -39,7 +40,8 @@ class Wander {
 // Decides how each charge burns.
 class Burner {
  public:
-  Burner(const Voice& voice, Dice& dice) : combustion_(voice.combustion), dice_(dice) {
+  Burner(const Voice& voice, Dice& dice)
+      : combustion_(voice.combustion), idle_rpm_(voice.speeds.idle), dice_(dice) {
     Dice build(voice.name);
     for (std::size_t i = 0; i < voice.cylinders.size(); ++i) {
       cylinders_.push_back({.health = 1 + combustion_.imbalance * build.Between(-1, 1)});
@@ -49,30 +51,33 @@ class Burner {
   Firing Fire(int cylinder, double time, const Instant& instant) {
     State& state = cylinders_[cylinder];
     const double shut = (1 - instant.load) * (1 - instant.load);
-    const bool missed = dice_.Chance(combustion_.misfire * shut) || !instant.spark;
-    const double scatter = std::lerp(kLoadedScatter, combustion_.lope, shut);
+    const bool fouled = state.misses < kMostMisses && dice_.Chance(combustion_.misfire * shut);
+    const bool missed = fouled || !instant.spark;
+    const double slow = std::sqrt(std::min(1.0, idle_rpm_ / instant.rpm));
+    const double scatter = std::lerp(kLoadedScatter, combustion_.lope, shut * slow);
     Firing firing{time, cylinder, instant.rpm, instant.load, state.health};
     firing.time += dice_.Normal() * kJitterDegrees * (1 + shut) / (6 * instant.rpm);
     firing.strength *= std::exp(dice_.Normal() * scatter);
     if (missed) {
       firing.strength *= kUnburntStrength;
       firing.load = 0;
-    } else if (state.missed) {
+    } else if (state.misses > 0) {
       // A miss sweeps the cylinder clean, so the next charge burns hard.
       firing.strength *= 1.3;
       firing.load = std::lerp(firing.load, 1.0, 0.6);
     }
-    state.missed = missed;
+    state.misses = missed ? state.misses + 1 : 0;
     return firing;
   }
 
  private:
   struct State {
     double health = 1;
-    bool missed = false;
+    int misses = 0;  // in a row
   };
 
   const Combustion& combustion_;
+  double idle_rpm_;
   Dice& dice_;
   std::vector<State> cylinders_;
 };

@@ -100,8 +100,11 @@ Signal Coloured(Signal signal, const std::vector<Resonance>& resonances) {
 
 Signal Rung(const Signal& signal, const std::vector<Resonance>& resonances) {
   Signal rung(signal.size());
+  // Neighbouring modes swing opposite ways, or they would cancel in between.
+  double sign = 1;
   for (const Resonance& mode : resonances) {
-    Mix(rung, Filter::BandPass(mode.hertz, mode.q)(signal), Gain(mode.decibels));
+    Mix(rung, Filter::BandPass(mode.hertz, mode.q)(signal), sign * Gain(mode.decibels));
+    sign = -sign;
   }
   return rung;
 }

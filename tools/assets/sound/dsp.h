@@ -16,6 +16,9 @@ using Signal = std::vector<float>;
 inline constexpr int kSampleRate = 44100;
 inline constexpr double kTwoPi = 2 * std::numbers::pi;
 
+// Keeps a dying tail out of the denormal range, where arithmetic is many times slower.
+inline constexpr float kAboveDenormal = 1e-20F;
+
 inline std::size_t Samples(double seconds) { return std::lround(seconds * kSampleRate); }
 inline double TimeOf(std::size_t sample) { return static_cast<double>(sample) / kSampleRate; }
 inline double Gain(double decibels) { return std::pow(10.0, decibels / 20); }
@@ -61,9 +64,6 @@ class Filter {
   Signal operator()(Signal signal) const;
 
  private:
-  // Keeps a dying tail out of the denormal range, where arithmetic is many times slower.
-  static constexpr double kAboveDenormal = 1e-20;
-
   Filter(double b0, double b1, double b2, double a0, double a1, double a2);
 
   double b0_, b1_, b2_, a1_, a2_;

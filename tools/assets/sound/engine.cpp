@@ -11,7 +11,7 @@ namespace {
 
 // No clip peaks much above this, which leaves room for overlapping layers and their reverb.
 constexpr double kCeiling = 0.4;
-constexpr double kBangDecibels = -4;  // the peak of a full bang, before the ceiling rounds it
+constexpr double kBangDecibels = -3;  // the peak of a full bang, before the ceiling rounds it
 constexpr double kSubsonicHertz = 28;
 
 // Decibels at the four corners of speed and load.
@@ -35,10 +35,10 @@ struct Source {
 constexpr std::array<Source, 6> kSources{{
     {ExhaustNote, nullptr, {0, 0, 0, 0}},
     {Rasp, &Levels::rasp, {-4, 1, -2, 0}},
-    {IntakeRoar, &Levels::intake, {-12, -12, -2, 0}},
+    {IntakeRoar, &Levels::intake, {-10, -6, -2, 0}},
     {Clatter, &Levels::clatter, {0, 0, -4, -5}},
     {Ring, &Levels::ring, {0, 2, -2, -2}},
-    {GearWhine, &Levels::whine, {-5, 0, -6, 0}},
+    {GearWhine, &Levels::whine, {-5, -3, -7, -5}},
 }};
 
 // Everything that lies between the sources and the ear, but for the cabin.

@@ -41,7 +41,8 @@ Signal ThroughChambers(Signal signal, const Exhaust& exhaust) {
     float mean = 0;
     for (const Echo& chamber : chambers) mean += share * chamber.Arriving();
     for (Echo& chamber : chambers) chamber.Send(sample + echo * (chamber.Arriving() - 2 * mean));
-    sample = exhaust.straight * sample + (1 - exhaust.straight) * 2 * mean;
+    // What stands in the chambers can swell the direct wave, but never cancel it.
+    sample -= (1 - exhaust.straight) * 1.6F * echo * mean;
   }
   return signal;
 }
@@ -52,6 +53,19 @@ Signal ThroughSilencer(Signal signal, const Exhaust& exhaust) {
   Mix(out, Filter::GentleHighPass(exhaust.packing_hertz)(std::move(signal)), -exhaust.leak);
   out = Coloured(std::move(out), exhaust.resonances);
   return Filter::GentleHighPass(exhaust.outlet_hertz)(std::move(out));
+}
+
+// Smears each pulse in time and leaves the spectrum as it is.
+Signal Scattered(Signal signal, double milliseconds) {
+  constexpr float kShare = 0.42F;
+  const std::size_t delay = Samples(milliseconds / 1000);
+  Signal held(signal.size());
+  for (std::size_t i = 0; i < signal.size(); ++i) {
+    const float before = i < delay ? 0 : held[i - delay];
+    held[i] = signal[i] + kShare * before + kAboveDenormal;
+    signal[i] = before - kShare * held[i];
+  }
+  return signal;
 }
 
 }  // namespace
@@ -76,9 +90,7 @@ Signal ThroughExhaust(const std::vector<Signal>& ports, const Voice& voice) {
   }
   Signal pipes(ports.front().size());
   for (std::size_t i = 0; i < collectors.size(); ++i) {
-    const Bank& bank = voice.banks[i];
-    Mix(pipes, ThroughPipe(std::move(collectors[i]), RoundTrip(bank.pipe), reflection),
-        Gain(bank.decibels));
+    Mix(pipes, ThroughPipe(std::move(collectors[i]), RoundTrip(voice.banks[i].pipe), reflection));
   }
   return ThroughSilencer(std::move(pipes), voice.exhaust);
 }
@@ -99,6 +111,9 @@ Signal BesideTheVehicle(const Signal& signal) {
   Signal heard = signal;
   for (const auto& [milliseconds, gain] : kReflections) {
     Mix(heard, dulled, gain, Samples(milliseconds / 1000));
+  }
+  for (const double milliseconds : {0.43, 1.13, 2.71}) {
+    heard = Scattered(std::move(heard), milliseconds);
   }
   return heard;
 }

@@ -18,7 +18,8 @@ Signal ThroughPipe(Signal signal, double round_trip_seconds, double reflection);
 // From each cylinder's port through its header, its bank's pipe and the silencer to the open air.
 Signal ThroughExhaust(const std::vector<Signal>& ports, const Voice& voice);
 
-// Adds what the ground and the bodywork throw back at the listener.
+// Adds what the ground and the bodywork throw back at the listener. Without it every overtone
+// peaks at the same instant, and the ear hears a train of clicks.
 Signal BesideTheVehicle(const Signal& signal);
 
 }  // namespace motorhum::sound

@@ -15,10 +15,11 @@ constexpr double kFrame = 1.0 / 60;
 
 constexpr double kGentleLoad = 0.85;
 constexpr double kThrottleShuts = 0.07;
+constexpr double kPumpingLoad = 0.8;  // brings out the breathing of an engine without fire
 constexpr int kGearIdleMargin = 500;
 
 constexpr double kIdleLoop = 2.8;
-constexpr double kSportIdleLoad = 0.18;
+constexpr double kSportIdleLoad = 0.3;
 constexpr double kCutLoop = 2.4;
 constexpr double kBuiltInLimiter = 12;  // seconds of it at the end of a rise
 
@@ -181,7 +182,7 @@ class Recording {
         idle_starts + starter.hand_over, [=, this](double time) {
           const double cranking =
               starter.rpm * Ramp(time, 0.01, 0.07) * Labouring(std::min(time, caught), starter.rpm);
-          if (time < caught) return Instant{cranking, 0, false};
+          if (time < caught) return Instant{cranking, kPumpingLoad, false};
           const double top = std::lerp(starter.flare * idle, idle, SmoothRamp(time, peak, settled));
           const double flared = 1 - std::pow(Ramp(time, peak, caught), 2);
           return Instant{std::lerp(cranking, top, flared),
@@ -197,14 +198,15 @@ class Recording {
     constexpr double kLastSparks = 0.09;
     constexpr double kAtRest = 0.15;
     const double stopped = kLastSparks + voice_.run_down;
-    const Drive drive{
-        stopped + kAtRest, [=, this](double time) {
-          const double left = Ramp(time, stopped, kLastSparks);
-          return Instant{voice_.speeds.idle * left * (0.4 + 0.6 * left), 0, time < kLastSparks};
-        }};
-    // Without fire it would drop away at once; the pumping is brought up so the run-down is heard.
+    const Drive drive{stopped + kAtRest, [=, this](double time) {
+                        const double left = Ramp(time, stopped, kLastSparks);
+                        return Instant{voice_.speeds.idle * left * (0.4 + 0.6 * left),
+                                       kPumpingLoad * Ramp(time, kLastSparks, 1.5 * kLastSparks),
+                                       time < kLastSparks};
+                      }};
+    // The run-down is brought up, or it would be lost beside the idle.
     return Shaped(Play(drive), [&](double time) {
-      return std::lerp(1.0, 2.2, Ramp(time, kLastSparks, kLastSparks + 0.06)) *
+      return std::lerp(1.0, 1.7, Ramp(time, kLastSparks, kLastSparks + 0.06)) *
              std::sqrt(Ramp(time, drive.seconds, kLastSparks));
     });
   }

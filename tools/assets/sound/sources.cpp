@@ -15,18 +15,34 @@ double Stretch(const Firing& firing) { return std::sqrt(3000 / std::max(firing.r
 // Under load the front of a pulse steepens on its way down the header.
 double Attack(const Voice& voice, const Firing& firing) {
   constexpr double kShortest = 55e-6;  // any shorter would alias
-  const double softness = std::lerp(3.2, 1.0, firing.load) / std::min(firing.strength, 1.2);
+  const double softness = std::lerp(2.7, 1.0, firing.load) / std::min(firing.strength, 1.2);
   return std::max(kShortest, voice.combustion.attack_ms / 1000 * Stretch(firing) * softness);
 }
 
+// The crest of a strong wave outruns its foot and piles up at the front: the brass in the note.
+double Shock(const Voice& voice, const Firing& firing) {
+  const double speed = std::min(firing.rpm / voice.speeds.limiter, 1.0);
+  return voice.combustion.shock * firing.strength * std::lerp(0.2, 0.4 + speed, firing.load);
+}
+
 double Decay(const Voice& voice, const Firing& firing) {
-  return voice.combustion.decay_ms / 1000 * Stretch(firing);
+  const double stretch = Stretch(firing);
+  return voice.combustion.decay_ms / 1000 * stretch * std::max(1.0, stretch);
 }
 
 // Short against the gap between firings, so that noise stays a train of puffs at any speed.
 double PuffDecay(const Voice& voice, const Firing& firing) {
   const double gap = 60 / (firing.rpm * voice.firings_per_rev());
   return std::min(2.5 * Decay(voice, firing), 0.45 * gap);
+}
+
+// The listener is nearer to one bank's tail pipe. As the flow rises more of it crosses over between
+// the banks, and a V8's burble closes up into a roar.
+double Heard(const Voice& voice, const Firing& firing) {
+  const double apart =
+      std::lerp(1.0, 0.25, Ramp(firing.rpm, 1.3 * voice.speeds.idle, 0.8 * voice.speeds.limiter));
+  return firing.strength *
+         Gain(apart * voice.banks[voice.cylinders[firing.cylinder].bank].decibels);
 }
 
 double TimeAfter(const Firing& firing, double degrees) {
@@ -42,8 +58,11 @@ std::vector<Signal> Ports(const Voice& voice, std::size_t samples) {
 Signal ExhaustNote(const Voice& voice, const Run& run, Dice& dice) {
   std::vector<Signal> ports = Ports(voice, run.samples());
   for (const Firing& firing : run.firings) {
-    AddPulse(ports[firing.cylinder], firing.time, firing.strength,
-             Attack(voice, firing) * dice.Between(0.88, 1.12), Decay(voice, firing));
+    Signal& port = ports[firing.cylinder];
+    const double height = Heard(voice, firing);
+    const double attack = Attack(voice, firing) * dice.Between(0.9, 1.1);
+    AddPulse(port, firing.time, height, attack, Decay(voice, firing));
+    AddPulse(port, firing.time, height * Shock(voice, firing), attack, 1.8 * attack);
   }
   return ThroughExhaust(ports, voice);
 }
@@ -51,7 +70,7 @@ Signal ExhaustNote(const Voice& voice, const Run& run, Dice& dice) {
 Signal Rasp(const Voice& voice, const Run& run, Dice& dice) {
   std::vector<Signal> ports = Ports(voice, run.samples());
   for (const Firing& firing : run.firings) {
-    AddPulse(ports[firing.cylinder], firing.time, firing.strength, Attack(voice, firing),
+    AddPulse(ports[firing.cylinder], firing.time, Heard(voice, firing), Attack(voice, firing),
              PuffDecay(voice, firing));
   }
   for (Signal& port : ports) port = GatedNoise(std::move(port), dice);
@@ -62,10 +81,11 @@ Signal IntakeRoar(const Voice& voice, const Run& run, Dice& dice) {
   Signal gulps(run.samples());
   Signal rush(run.samples());
   for (const Firing& firing : run.firings) {
-    const double time = TimeAfter(firing, 130 * voice.turns_a_cycle());
+    // In step with the exhaust pulse, or at some speed the two would cancel the engine's note.
+    const double time = firing.time + voice.cylinders[firing.cylinder].header / kSoundInExhaust;
     const double strength = 1 + 0.05 * dice.Normal();
-    const double attack = 0.3e-3 * Stretch(firing);
-    AddPulse(gulps, time, -strength, attack, 1.5e-3 * Stretch(firing));
+    const double attack = 0.22e-3 * Stretch(firing);
+    AddPulse(gulps, time, strength, attack, 1.5e-3 * Stretch(firing));
     AddPulse(rush, time, strength, attack, PuffDecay(voice, firing));
   }
   Mix(gulps, Filter::GentleLowPass(2200)(GatedNoise(std::move(rush), dice)), 0.55);
@@ -88,7 +108,10 @@ Signal Clatter(const Voice& voice, const Run& run, Dice& dice) {
       AddPulse(ticks, TimeAfter(firing, degrees), strength, 60e-6, 1.3e-3 * Stretch(firing));
     }
   }
-  return Filter::LowPass(9000)(Rung(GatedNoise(std::move(ticks), dice), voice.castings));
+  // Nor are two engines cast alike.
+  std::vector<Resonance> castings = voice.castings;
+  for (Resonance& mode : castings) mode.hertz *= build.Between(0.82, 1.18);
+  return Filter::LowPass(8000)(Rung(GatedNoise(std::move(ticks), dice), castings));
 }
 
 Signal Ring(const Voice& voice, const Run& run, Dice& dice) {
@@ -112,10 +135,14 @@ Signal Whining(const std::vector<Whine>& whines, const Run& run, Dice& dice) {
     const double gain = Gain(whine.decibels);
     for (std::size_t i = 0; i < sum.size(); ++i) {
       const double rpm = run.instants[i / Run::kStride].rpm;
-      const double heard = Ramp(rpm / 60 * whine.order, 16000, 9000) * Ramp(rpm, 0, 1000);
-      const double waves = run.TurnsAt(i) * whine.order;
+      const double heard = Ramp(rpm / 60 * whine.order, 10000, 4500) * Ramp(rpm, 0, 1000);
+      const double turns = run.TurnsAt(i);
+      const double waves = turns * whine.order;
       const float phase = kTwoPi * (waves - std::floor(waves)) + flutter[i];
-      sum[i] += gain * heard * (1 + flutter[i]) * std::sin(phase);
+      // No gear runs quite true, which puts side tones a turn apart.
+      const float wobble =
+          0.3F * std::sin(static_cast<float>(kTwoPi * (turns - std::floor(turns))));
+      sum[i] += gain * heard * (1 + flutter[i] + wobble) * std::sin(phase);
     }
   }
   return sum;

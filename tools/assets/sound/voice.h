@@ -17,12 +17,13 @@ struct Cylinder {
 
 struct Bank {
   double pipe = 0;      // metres from the collector to the silencer
-  double decibels = 0;  // the listener is nearer to one tail pipe than to the other
+  double decibels = 0;  // against the other bank, at low speeds
 };
 
 struct Combustion {
   double attack_ms = 0;  // of a pulse on full load at 3000 rpm: the shorter, the harsher
   double decay_ms = 0;
+  double shock = 0;      // the height of the spike that a pulse grows when driven hard
   double imbalance = 0;  // how far the cylinders differ in strength for good
   double lope = 0;       // how far firings differ in strength with the throttle shut
   double misfire = 0;    // the share of firings missed with the throttle shut

@@ -23,7 +23,7 @@ void from_json(const Json& list, Whine& whine) { whine = {list.at(0), list.at(1)
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__)) \
   }
 
-MOTORHUM_FIELDS(Combustion, attack_ms, decay_ms, imbalance, lope, misfire)
+MOTORHUM_FIELDS(Combustion, attack_ms, decay_ms, shock, imbalance, lope, misfire)
 MOTORHUM_FIELDS(Exhaust, reflection, chambers, echo, straight, packing_hertz, leak, outlet_hertz,
                 resonances)
 MOTORHUM_FIELDS(Intake, runner, resonances)
