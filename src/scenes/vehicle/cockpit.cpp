@@ -19,14 +19,15 @@ namespace {
 using kit::Box;
 using layout::kCell;
 
-constexpr Box kKey{{96, 104}, Vec2{128}};
-constexpr Box kStart{{276, 120}, Vec2{160}};
+constexpr Box kKey{{92, 104}, Vec2{128}};
+constexpr Box kStart{{268, 104}, Vec2{160}};
 constexpr Box kThrottle{{1828, 440}, {128, 800}};
-constexpr Box kClutch{{1692, 250}, {kCell, 420}};
-constexpr float kGearColumn = 1572;
+constexpr Box kClutch{{1700, 250}, {kCell, 420}};
+constexpr Box kGears{{1572, 250}, {136, 420}};
+constexpr float kLeverRadius = 30;
 constexpr Vec2 kTachometerFoot{960, 112};  // just above the banner
-constexpr float kLargeTachometer = 1.35F;
-constexpr Box kSettingsWindow{{1456, 770}, {560, 340}};
+constexpr float kLargeTachometer = 1.3F;
+constexpr Box kSettingsWindow{{1464, 782}, {560, 340}};
 
 Box Grown(Box box, float margin) { return {box.centre, box.size + 2 * margin}; }
 
@@ -36,23 +37,23 @@ Image& Ring(Object& parent, Box box, Color color, float width) {
 
 // A wide upright slider that a thumb finds without looking.
 Slider& Lever(Object& canvas, std::string_view name, std::string_view caption, Box box, float top) {
-  constexpr float kRadius = 32;
   constexpr float kGripHeight = 76;
   Object& track = kit::Panel(canvas, name, box).object();
-  Rect::Of(track).image->style.radius = kRadius;
+  Rect::Of(track).image->style.radius = kLeverRadius;
   auto& slider = track.Add<Slider>(SliderRange{0, top}, Axis::kVertical);
   Image& fill = kit::Shape(track, {{}, box.size},
                            {.color = theme::kAccent.WithAlpha(0.1F),
                             .gradient = Gradient::kUp,
                             .color_to = theme::kAccent.WithAlpha(0.9F),
-                            .radius = kRadius,
+                            .radius = kLeverRadius,
                             .fill = Fill::kUp});
   constexpr float kMarkSpacing = 70;
   for (float y = kGripHeight + 40; y < box.size.y - 30; y += kMarkSpacing) {
     kit::Shape(track, {{0, y - box.size.y / 2}, {box.size.x * 0.25F, 3}},
                {.color = theme::kTrack, .radius = 2});
   }
-  slider.target = &kit::Shape(track, {{}, {box.size.x - 12, kGripHeight}}, {.radius = kRadius - 6});
+  slider.target =
+      &kit::Shape(track, {{}, {box.size.x - 12, kGripHeight}}, {.radius = kLeverRadius - 6});
   slider.colors = {.normal = Mix(theme::kInk, theme::kMuted, 0.2F), .pressed = theme::kAccent};
   for (const float y : {-12.F, 0.F, 12.F}) {
     kit::Shape(slider.target->object(), {{0, y}, {44, 4}},
@@ -72,7 +73,8 @@ void BuildTitle(Object& canvas, const Vehicle& vehicle) {
   kit::IconButton(canvas, "back", icon::kBack, layout::kBack);
   const Vec2 start = layout::kBack + Vec2{68, 0};
   kit::Label(canvas, vehicle.name, {start + Vec2{0, 17}}, theme::kTitle.Sized(42).Left());
-  kit::Label(canvas, vehicle.engine_line, {start - Vec2{0, 26}}, theme::kBody.Sized(23).Left());
+  kit::Label(canvas, vehicle.engine_line, {start - Vec2{0, 26}},
+             theme::kBody.Sized(23).Colored(theme::kInk.WithAlpha(0.75F)).Left());
 }
 
 void BuildIgnition(Object& canvas, IgnitionLinks& links) {
@@ -102,21 +104,25 @@ void BuildIgnition(Object& canvas, IgnitionLinks& links) {
 
 void BuildGears(Object& canvas, ControllerLinks& links) {
   Lever(canvas, "clutch", "CLUTCH", kClutch, 100);
-  const auto tile = [&](std::string_view name, std::string_view icon, std::string_view label,
-                        float y) {
-    AddTile(canvas, name, icon, label, {{kGearColumn, y}, Vec2{kCell}}, kit::Tone::kPlain);
+  Image& card = kit::Panel(canvas, "gears", kGears);
+  card.style.radius = kLeverRadius;
+  Object& gears = card.object();
+  const auto tile = [&gears](std::string_view name, std::string_view icon, std::string_view label,
+                             float y) {
+    AddTile(gears, name, icon, label, {{0, y}, {kGears.size.x - 12, kCell}}, kit::Tone::kPlain);
   };
-  tile("launch", icon::kFlag, "Launch", 88);
-  tile("gear-down", icon::kDown, "Down", 250);
-  tile("gear-up", icon::kUp, "Up", 412);
-  links.GearText = &kit::Label(canvas, "", {{kGearColumn, 331}}, theme::kTitle.Sized(28));
-  links.SpeedText = &kit::Label(canvas, "", {{kGearColumn, 169}}, theme::kLabel.Sized(18));
+  tile("gear-up", icon::kUp, "Up", 156);
+  links.GearText = &kit::Label(gears, "", {{0, 68}}, theme::kTitle.Sized(30));
+  links.SpeedText = &kit::Label(gears, "", {{0, 32}}, theme::kBody.Sized(17));
+  tile("gear-down", icon::kDown, "Down", -52);
+  tile("launch", icon::kFlag, "Launch", -156);
 }
 
 Object& BuildTachometer(VehicleScene& scene) {
   Object& foot = kit::Group(scene.canvas, "tachometer", kTachometerFoot);
-  Object& card = kit::Shape(foot, {{0, Tachometer::kSize.y / 2}, Tachometer::kSize},
-                            {.color = theme::kPanel.WithAlpha(0.8F),
+  const Vec2 size = Tachometer::SizeOf(Tachometer::Face::kWhole);
+  Object& card = kit::Shape(foot, {{0, size.y / 2}, size},
+                            {.color = theme::kPanel.WithAlpha(0.9F),
                              .radius = 36,
                              .border = theme::kHairlineWidth,
                              .border_color = theme::kHairline})
@@ -203,13 +209,13 @@ Hint BuildHint(Object& canvas, std::string_view name, std::string_view text, Box
 
 void BuildHints(VehicleScene& scene) {
   Object& canvas = scene.canvas;
-  const Box above_ignition{{208, 262}, {352, 64}};
+  const Box above_ignition{{184, 232}, {304, 52}};
   const Box beside_throttle{{1530, 640}, {400, 108}};
   const Hint key = BuildHint(canvas, "hint-key", "Turn the key", above_ignition, kKey, kFullyRound);
   const Hint start =
       BuildHint(canvas, "hint-start", "Press start", above_ignition, kStart, kFullyRound);
   const Hint throttle = BuildHint(canvas, "hint-throttle", "Drag up to rev,\nstab to blip",
-                                  beside_throttle, {kThrottle.centre, kThrottle.size}, 42);
+                                  beside_throttle, kThrottle, 42);
   canvas.Add<AnimatedArrowScript>(scene.engine_state, key, start, throttle);
 }
 

@@ -23,11 +23,11 @@ std::optional<Vec2> Project(const Camera& camera, const Object& screen, Vec2 poi
   return kCanvasCentre + Vec2{seen} * focal_length / -seen.z;
 }
 
-bool LayOver(Object& display, const Camera& camera, const Object& screen) {
+bool LayOver(Object& display, Vec2 size, const Camera& camera, const Object& screen) {
   const auto low = Project(camera, screen, {-0.5F, -0.5F});
   const auto high = Project(camera, screen, {0.5F, 0.5F});
   if (!low || !high) return false;
-  const Vec2 fit = glm::abs(*high - *low) / Tachometer::kSize;
+  const Vec2 fit = glm::abs(*high - *low) / size;
   display.transform().position = Vec3{(*low + *high) / 2.F, 0};
   display.transform().scale = Vec3{std::min(fit.x, fit.y)};
   return true;
@@ -40,13 +40,16 @@ void BuildConsoleDisplay(VehicleScene& scene) {
   Object& layer = scene.world.AddObject("console-layer");
   layer.Add<Canvas>(Canvas::kSceneLayer - 1);
   Object& display = kit::Group(layer, "console-display");
-  display.Add<Tachometer>(scene.vehicle.tachometer, scene.links.gauge);
+  const auto face =
+      scene.vehicle.cast.needle.empty() ? Tachometer::Face::kWhole : Tachometer::Face::kDigits;
+  display.Add<Tachometer>(scene.vehicle.tachometer, scene.links.gauge, face);
   display.Hide();
 
-  layer.Add<EveryFrame>([&display, &gauge = scene.links.gauge,
+  layer.Add<EveryFrame>([&display, face, &gauge = scene.links.gauge,
                          &camera = *scene.stage.console_camera.Get<Camera>(),
                          &screen = scene.stage.model.NodeNamed("console-screen")] {
-    display.SetShown(camera.visible() && !gauge.off_face && LayOver(display, camera, screen));
+    display.SetShown(camera.visible() && !gauge.off_face &&
+                     LayOver(display, Tachometer::SizeOf(face), camera, screen));
   });
 }
 

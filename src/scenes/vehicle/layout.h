@@ -17,7 +17,7 @@ inline constexpr float kColumnWidth = 4 * kCell;
 inline constexpr float kTopRow = 1012;
 
 inline constexpr Vec2 kBack{kLeft + kCell / 2, kTopRow};
-inline constexpr Vec2 kOptions{kBack.x, kTopRow - 124};
+inline constexpr Vec2 kOptions{kBack.x, kTopRow - kPitch};
 inline constexpr Vec2 kPaint{kBack.x + kPitch, kOptions.y};
 
 }  // namespace motorhum::layout

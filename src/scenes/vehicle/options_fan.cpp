@@ -102,7 +102,6 @@ void FillBodies(VehicleScene& scene, TileRow& row) {
   VehicleUiController& ui = *scene.ui;
   ui.links.mustang500 = &scene.stage.model.NodeNamed("body-gt500");
   ui.links.mustang350 = &scene.stage.model.NodeNamed("body-gt350");
-  ui.links.mustang350->Hide();
   ui.links.warningCg = &BuildWarning(scene.canvas, "Stop the engine to change the car");
 
   Button& gt500 = row.Add("gt500", icon::kCar, "GT500").button;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -98,18 +99,47 @@ void FillPicker(VehicleScene& scene, Page& page) {
   picker = &scene.canvas.Add<ColorPickerObject>(scene.run, page.AddSlider("shine", "Shade", {}));
 }
 
+// A livery is a picture that the body's colour would tint, so it is worn on the default colour
+// alone.
+class Liveries : public Behaviour {
+ public:
+  Liveries(Object& object, const Stage& stage, Color ground)
+      : Behaviour(object),
+        model_(stage.model.model()),
+        body_(stage.body),
+        ground_(ground),
+        livery_(body_.main_texture) {}
+
+  void Wear(int livery) {
+    body_.color = ground_;
+    livery_ = model_.FindImage(fmt::format("livery-{}", livery));
+  }
+
+  void Update() override {
+    body_.SetTexture(Material::kMainTexture, body_.color == ground_ ? livery_ : nullptr);
+  }
+
+ private:
+  const Model& model_;
+  Material& body_;
+  Color ground_;
+  std::shared_ptr<const Bitmap> livery_;
+};
+
 void FillLiveries(VehicleScene& scene, Page& page) {
-  page.AddSwatches("livery", kLiveries,
-                   [&model = scene.stage.model, &body = scene.stage.body, &run = scene.run](int i) {
-                     PlayClick(run, Click::kColorChoose);
-                     body.color = paint::kWhite;  // the colour would tint the picture
-                     body.SetTexture(Material::kMainTexture,
-                                     model.model().FindImage(fmt::format("livery-{}", i)));
-                   });
+  auto& liveries = scene.canvas.Add<Liveries>(scene.stage, scene.vehicle.default_color);
+  page.AddSwatches("livery", kLiveries, [&liveries, &run = scene.run](int i) {
+    PlayClick(run, Click::kColorChoose);
+    liveries.Wear(i);
+  });
 }
 
 void AddPalette(Page& page, Painter& painter, float least_shade) {
-  page.AddSwatches("colour", painter.palette(), [&painter](int i) { painter.Paint(i + 1); });
+  // Some palettes end in two entries that paint the same.
+  auto colors = painter.palette();
+  if (colors.back().pure == colors[colors.size() - 2].pure)
+    colors = colors.first(colors.size() - 1);
+  page.AddSwatches("colour", colors, [&painter](int i) { painter.Paint(i + 1); });
   page.AddSlider("shade", "Shade", {least_shade, 1, painter.shade()})
       .on_value_changed.Bind(painter, &Painter::Slidervalue);
 }

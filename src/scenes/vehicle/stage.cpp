@@ -1,8 +1,8 @@
 #include "scenes/vehicle/stage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -17,22 +17,13 @@
 #include "presentation/vehicle_camera_zoom.h"
 #include "presentation/vehicle_rotate.h"
 #include "scenes/vehicle/every_frame.h"
+#include "scenes/vehicle/framing.h"
 
 namespace motorhum {
 namespace {
 
-// How the orbit camera first sees the vehicle: from the front quarter, clear of the tachometer.
-struct Framing {
-  float field_of_view;
-  float fill;     // the vehicle's length, as a share of the picture's height
-  float bearing;  // from the nose
-  float pitch;
-  float lift;  // of the vehicle above the middle of the picture, in degrees
-};
-
-constexpr Framing kCarFraming{42, 1.04F, 40, 10, 3.4F};
-constexpr Framing kBikeFraming{38, 0.92F, 52, 10, 3.4F};
-constexpr float kLeastLength = 1.9F;  // a scooter is as tall as a longer bike
+constexpr float kCarFieldOfView = 45;
+constexpr float kBikeFieldOfView = 38;
 
 constexpr int kPopEmitters = 4;
 constexpr Color kFlameColor = Color::Bytes(255, 140, 50);
@@ -59,30 +50,14 @@ Object& AddLight(Object& parent, Vec3 position, const Light::Beam& beam) {
   return lamp;
 }
 
-// The exhaust view lies opposite, so the camera opens on the side that has no silencer.
-float SideWithoutPipes(const Model& model) {
-  const Model::Node* tip = model.FindNode("exhaust-tip-0");
-  return tip && tip->to_model[3].x > 0 ? -1 : 1;
-}
-
 VehicleCameraZoom& AddOrbitCamera(SceneContext& context, const Vehicle& vehicle,
                                   const ModelInstance& model) {
   const CameraRow& row = CameraRow::Named(vehicle.cast.camera);
-  const Framing& framing = vehicle.is_bike() ? kBikeFraming : kCarFraming;
   Object& eye = context.world.AddObject("main-camera");
   auto& camera = eye.Add<Camera>();
-  camera.field_of_view = std::max(framing.field_of_view, row.min_field_of_view);
-
-  const Vec3 size = model.model().bounds.size();
-  const float picture_height = std::max(size.z, kLeastLength) / framing.fill;
-  const float distance = picture_height / 2 / std::tan(glm::radians(camera.field_of_view / 2));
-  Transform& pose = eye.transform();
-  pose.position = {0, size.y * 0.45F, 0};
-  pose.Rotate(kAxisY, framing.bearing * SideWithoutPipes(model.model()));
-  pose.Rotate(kAxisX, -framing.pitch);
-  pose.Translate(kAxisZ * distance);
-  pose.Rotate(kAxisX, -framing.lift);
-
+  camera.field_of_view =
+      std::max(vehicle.is_bike() ? kBikeFieldOfView : kCarFieldOfView, row.min_field_of_view);
+  FrameVehicle(eye.transform(), camera.field_of_view, model.model());
   return eye.Add<VehicleCameraZoom>(row, context.run, context.run.Engine(vehicle.cast.controller),
                                     camera, model.object());
 }
@@ -91,6 +66,7 @@ Object& AddConsoleCamera(SceneContext& context, const Vehicle& vehicle, ModelIns
   Object& seat = model.NodeNamed("console-camera");
   Object& eye = seat.AddChild("eye");
   eye.Hide();
+  AddLight(eye, {0, 0.25F, 0}, {kHeadlampColor, 0.22F, 2});  // for reading the dials in a dim place
   auto& camera = eye.Add<Camera>();
   if (vehicle.cast.camera == "CorvetteCameraZoom") {
     // It turns about the seat, so that the driver looks around.

@@ -43,13 +43,13 @@ int IndicatedRpm(const Gauge& gauge, const TachometerScale& scale) {
 
 // It looks before the controller's step, and so sees the gauge as the last frame's routines left
 // it: the dial sweep draws over what the step drew.
-Tachometer::Tachometer(Object& object, const TachometerScale& scale, const Gauge& gauge)
+Tachometer::Tachometer(Object& object, const TachometerScale& scale, const Gauge& gauge, Face face)
     : Behaviour(object, Phase::kPlayers), scale_(scale), gauge_(gauge) {
-  AddScale();
-  const kit::Box digits{{110, -50}};
+  if (face == Face::kWhole) AddScale();
+  const kit::Box digits{face == Face::kWhole ? Vec2{110, -50} : Vec2{82, 0}};
   kit::Label(object, "88888", digits, kDigits.Colored(theme::kInk.WithAlpha(0.06F)));
   digits_ = &kit::Label(object, "", digits, kDigits);
-  kit::Label(object, "RPM", {{124, -66}}, theme::kCaption.Sized(18).Left());
+  kit::Label(object, "RPM", {digits.centre + Vec2{14, -16}}, theme::kCaption.Sized(18).Left());
   Light(0);
 }
 

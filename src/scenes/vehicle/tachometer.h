@@ -26,9 +26,15 @@ int IndicatedRpm(const Gauge& gauge, const TachometerScale& scale);
 
 class Tachometer : public Behaviour {
  public:
-  static constexpr Vec2 kSize{700, 196};  // of what it draws about its object
+  enum class Face { kWhole, kDigits };  // beside a needle the digits are enough
 
-  Tachometer(Object& object, const TachometerScale& scale, const Gauge& gauge);
+  // Of what it draws about its object.
+  static constexpr Vec2 SizeOf(Face face) {
+    return face == Face::kWhole ? Vec2{700, 196} : Vec2{330, 100};
+  }
+
+  Tachometer(Object& object, const TachometerScale& scale, const Gauge& gauge,
+             Face face = Face::kWhole);
 
   void Update() override;
 

@@ -23,6 +23,9 @@ constexpr ExhaustChoice kMustangExhausts[] = {{"set-0", "Roush"}, {"set-1", "Bor
 constexpr ExhaustChoice kR34Exhausts[] = {{"set-0", "Stock"}, {"set-1", "Borla"}};
 constexpr ExhaustChoice kCorvetteExhausts[] = {{"set-0", "Outside"}, {"set-1", "Inside"}};
 
+// Leaves a livery as it is, and is no colour that a painter gives: theirs take the livery off.
+constexpr Color kUnderLivery = Color::Bytes(254, 255, 254);
+
 constexpr std::size_t kCarCount = 10;
 
 // clang-format off
@@ -63,7 +66,7 @@ constexpr Vehicle kVehicles[] = {
      {8000, 7000}, kCarExhausts, {.turbo = true, .settings_window = true},
      {.controller = "AudioEngineF488", .camera = "F488CameraZoom", .ui = "UiF488Controller",
       .slot_painter = "ChangeColorR35"}},
-    {"Hellcat", "Hellcat", "6.2 L supercharged V8", kCar, Color::Bytes(178, 16, 22),
+    {"Hellcat", "Hellcat", "6.2 L supercharged V8", kCar, kUnderLivery,
      {8000, 5000}, kCarExhausts, {.supercharger = true, .settings_window = true, .liveries = true},
      {.controller = "AudioEngineHellcat", .camera = "HellcatCameraZoom",
       .ui = "UiHellcatController", .slot_painter = "ChangeColorR35"}},
