@@ -18,7 +18,7 @@ constexpr float kHalfWidth = 580;
 constexpr float kFloor = 262;
 constexpr float kCeiling = 965;
 
-constexpr float kBearing = 50;  // from the nose
+constexpr float kBearing = 50;   // from the nose
 constexpr float kClimb = 0.16F;  // of the eye above the vehicle's middle, for each metre away
 constexpr float kNearest = 2;
 constexpr float kFarthest = 8;  // the places leave no more room

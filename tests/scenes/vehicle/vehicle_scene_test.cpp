@@ -1,0 +1,139 @@
+#include "scenes/vehicle/vehicle_scene.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/camera.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
+#include "presentation/vehicle_camera_zoom.h"
+#include "scenes/kit/theme.h"
+#include "scenes/vehicle/options_fan.h"
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+// A vehicle's scene with no engine in it.
+class Showpiece : public Drive {
+ public:
+  explicit Showpiece(const Vehicle& vehicle) {
+    world().scenes().Register({"showpiece", [this, &vehicle] {
+                                 VehicleScene scene(app().context(), vehicle);
+                                 BuildFanMenus(scene);
+                                 stage.emplace(scene.stage);
+                               }});
+    Open("showpiece");
+  }
+
+  void PressAll(std::string_view prefix, const std::function<void()>& after_each) {
+    world().root().ForEach<Button>([&](Button& button) {
+      if (!button.object().name().starts_with(prefix)) return;
+      button.Press();
+      after_each();
+    });
+  }
+
+  // Of the widgets that show.
+  void ExpectRoomForFingers() {
+    std::vector<PlacedRect> placed;
+    world().ui().Place({{}, kCanvasSize}, placed);
+    std::vector<std::pair<std::string, Area>> taken = {
+        {"the orbit area and the banner", {{400, 0}, {1500, 960}}}};
+    for (const PlacedRect& each : placed) {
+      if (!each.rect->widget) continue;
+      const std::string& name = each.rect->object().name();
+      const Area area{each.centre - each.size / 2.F, each.centre + each.size / 2.F};
+      EXPECT_GE(std::min(each.size.x, each.size.y), theme::kTarget) << name;
+      EXPECT_EQ(area.Within({{}, kCanvasSize}), area) << name;
+      EXPECT_TRUE(Shows(name)) << name;
+      for (const auto& [other, its_area] : taken) {
+        EXPECT_TRUE(area.Within(its_area).empty()) << name << " lies on " << other;
+      }
+      taken.emplace_back(name, area);
+    }
+  }
+
+  std::optional<Stage> stage;
+};
+
+TEST(VehicleScene, NoControlOverlapsAnotherWithEveryPanelOpen) {
+  for (const Vehicle& vehicle : AllVehicles()) {
+    SCOPED_TRACE(vehicle.tag);
+    Showpiece scene(vehicle);
+    scene.Tap("options");
+    scene.PressAll("option-", [] {});
+    scene.Wait(1.2);
+    EXPECT_TRUE(scene.Shows("tunnel"));
+    scene.ExpectRoomForFingers();
+
+    scene.Tap("paint");
+    scene.ExpectRoomForFingers();
+    scene.PressAll("page-", [&] { scene.ExpectRoomForFingers(); });
+  }
+}
+
+TEST(VehicleScene, TheExhaustViewFacesThePipes) {
+  for (const Vehicle& vehicle : AllVehicles()) {
+    Showpiece scene(vehicle);
+    scene.Tap("exhaust-view");
+    scene.Wait(0.5);
+    const Vec3 eye = scene.stage->orbit.transform().WorldPosition();
+    const Vec3 pipe = scene.stage->model.NodeNamed("exhaust-tip-0").transform().WorldPosition();
+    EXPECT_LT(eye.z, pipe.z) << vehicle.tag;
+    EXPECT_GE(eye.x * pipe.x, 0) << vehicle.tag;
+    EXPECT_LT(glm::length(eye), 8.5) << vehicle.tag;
+  }
+}
+
+TEST(VehicleScene, SavedPaintGoesOverTheDefaultColourAndTakesALiveryOff) {
+  Showpiece scene(VehicleTagged("Hellcat"));
+  scene.Step();
+  EXPECT_NE(scene.stage->body.main_texture, nullptr);
+  for (const char* widget : {"paint", "page-custom", "colour-blue", "save-1"}) scene.Tap(widget);
+
+  scene.Open("showpiece");
+  scene.Step();
+  EXPECT_EQ(scene.stage->body.color, (Color{0, 0, 1}));
+  EXPECT_EQ(scene.stage->body.main_texture, nullptr);
+  for (const char* widget : {"paint", "livery-green"}) scene.Tap(widget);
+  EXPECT_EQ(scene.stage->body.main_texture, scene.stage->model.model().FindImage("livery-1"));
+}
+
+TEST(VehicleScene, TheTachometerShowsTheDialSweepOverTheControllersOwnReading) {
+  Drive drive("MotorhumScene-ZX10");
+  const auto reads = [&drive](std::string_view digits) {
+    bool found = false;
+    drive.world().root().Find("tachometer")->ForEach<Text>([&](const Text& text) {
+      found |= text.text == digits;
+    });
+    return found;
+  };
+  drive.Tap("key");
+  EXPECT_TRUE(drive.WaitUntil([&] { return reads("14500"); }, 2));
+  drive.Tap("start");
+  drive.Wait(3);
+  EXPECT_TRUE(reads("1000"));
+}
+
+TEST(VehicleScene, FlamesComeFromTheSilencerThatShows) {
+  Drive drive("MotorhumScene-ZX10");
+  const Object& root = drive.world().root();
+  for (const auto& [choice, silencer] :
+       {std::pair{"carbon", "silencer-2"}, {"set-0", "silencer-0"}}) {
+    drive.Press(choice);
+    drive.Step();
+    const Object& tip = *root.Find(silencer)->Find("exhaust-tip-0");
+    EXPECT_TRUE(tip.visible());
+    EXPECT_LT(glm::distance(root.Find("flame")->transform().WorldPosition(),
+                            tip.transform().WorldPosition()),
+              1e-4);
+  }
+}
+
+}  // namespace
+}  // namespace motorhum
