@@ -110,7 +110,7 @@ TEST_F(MadeClips, JoinIntoOneEvenSweepInABlipFromIdle) {
     double first = 2;
     double last = 0;
     for (const PlayerRow* layer : catalogue_.Members(set, Family::kTargetBlip)) {
-      const std::optional<LayerCut> cut = CutOf(catalogue_, *layer, false);
+      const std::optional<LayerCut> cut = CutOf(catalogue_, *layer);
       if (!cut) continue;
       Mix(blip, Read(layer->name), 1, Samples(cut->from));
       first = std::min(first, cut->from);

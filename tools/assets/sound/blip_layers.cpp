@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPastTheLimiter = 0.03;
 constexpr double kShortestLayer = 0.01;
-constexpr double kThrottleOpens = 0.02;
+constexpr double kManifoldFills = 0.09;
 constexpr int kHighestBand = 8000;
 
 std::optional<double> DelayOf(const PlayerRow& layer, int rpm) {
@@ -51,7 +51,7 @@ const PlayerRow& ClockOf(const Catalogue& catalogue, const SoundSetRow& set) {
   return *clocks.front();
 }
 
-std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer, bool lent) {
+std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer) {
   const int idle = layer.set->idle_rpm;
   const std::optional<double> delay = DelayOf(layer, idle);
   if (!delay) return std::nullopt;
@@ -62,9 +62,7 @@ std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer
   if (const std::optional<double> gap = GapAfter(layer, layers, idle)) {
     cut.hand_over = cut.from + *gap;
   } else {
-    // A borrower's limiter may lie above the whole table, and then comes in at its end.
-    const double limiter = lent ? clock.TableSeconds() : TimeOfLimiter(clock);
-    cut.hand_over = limiter + kPastTheLimiter - kLayerOverlap;
+    cut.hand_over = TimeOfLimiter(clock) + kPastTheLimiter - kLayerOverlap;
   }
   cut.to = std::max(cut.hand_over, cut.from + kShortestLayer);
   for (int rpm = idle; rpm <= kHighestBand; rpm += PlayerRow::kBucketRpm) {
@@ -75,14 +73,14 @@ std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer
 
 Signal BlipLayer(const Catalogue& catalogue, const PlayerRow& layer, const Voice& voice,
                  const std::function<Signal(const Drive&)>& play) {
-  const std::optional<LayerCut> cut = CutOf(catalogue, layer, voice.lent);
+  const std::optional<LayerCut> cut = CutOf(catalogue, layer);
   if (!cut) return Signal(Samples(kShortestLayer));
 
   const PlayerRow& clock = ClockOf(catalogue, *layer.set);
   const double stab = clock.PositionFor(layer.set->idle_rpm);
   Drive sweep{clock.TableSeconds() + 2 * kPastTheLimiter, [&](double time) {
                 return Instant{SpeedAt(clock.rpm, clock.step_ms / 1000.0, time),
-                               SmoothRamp(time, stab - kThrottleOpens / 2, stab + kThrottleOpens)};
+                               Ramp(time, stab, stab + kManifoldFills)};
               }};
   const auto take = [&] {
     return Slice(play(sweep), Samples(cut->from), Samples(cut->to - cut->from + kLayerOverlap));

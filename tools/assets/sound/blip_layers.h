@@ -24,7 +24,7 @@ struct LayerCut {
 const PlayerRow& ClockOf(const Catalogue& catalogue, const SoundSetRow& set);
 
 // Nothing for a layer that a blip from idle starts only a second late.
-std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer, bool lent);
+std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer);
 
 // `play` sounds the sweep, the same way each time it is asked.
 Signal BlipLayer(const Catalogue& catalogue, const PlayerRow& layer, const Voice& voice,

@@ -13,6 +13,7 @@ namespace {
 constexpr double kEdge = 0.004;  // the fade at a clip's ends
 constexpr double kFrame = 1.0 / 60;
 
+constexpr double kTakeUpLoad = 0.4;
 constexpr double kGentleLoad = 0.85;
 constexpr double kThrottleShuts = 0.07;
 constexpr double kPumpingLoad = 0.8;  // brings out the breathing of an engine without fire
@@ -66,11 +67,11 @@ class Recording {
     switch (row_.family) {
       case Family::kRise:
       case Family::kGearRise:
-        return Rise(kGentleLoad);
+        return Rise(kTakeUpLoad, kGentleLoad);
       case Family::kFreeSpin:
       case Family::kSecondFreeSpin:
       case Family::kGearFullThrottle:
-        return Rise(1);
+        return Rise(1, 1);
       case Family::kFall:
       case Family::kFall7500:
       case Family::kGearFall:
@@ -119,14 +120,17 @@ class Recording {
     return drive.loop ? clip : Faded(std::move(clip), kEdge, kEdge);
   }
 
-  Signal Rise(double load) const {
+  // The load grows from `first_load` at idle to `load` an octave higher.
+  Signal Rise(double first_load, double load) const {
     const double table = row_.TableSeconds();
     const bool has_limiter = !catalogue_.Members(*row_.set, Family::kLimiter).empty();
     const Stutter limiter{0.98 * row_.rpm.back(), 1.02 * row_.rpm.back(), 0.05};
-    return Play({table + (has_limiter ? 0 : kBuiltInLimiter), [&](double time) {
-                   if (time > table && !has_limiter) return limiter.At(time - table);
-                   return Instant{TableSpeed(row_, time), load};
-                 }});
+    return Play(
+        {table + (has_limiter ? 0 : kBuiltInLimiter), [&](double time) {
+           if (time > table && !has_limiter) return limiter.At(time - table);
+           const double rpm = TableSpeed(row_, time);
+           return Instant{rpm, std::lerp(first_load, load, Ramp(rpm / voice_.speeds.idle, 1, 2))};
+         }});
   }
 
   // A clip that is always heard from its start can let the throttle close there.
@@ -190,8 +194,15 @@ class Recording {
         }};
     Signal clip = Play(drive);
     Mix(clip, StarterMotor(voice_, drive, caught, dice_));
-    return Shaped(std::move(clip),
+    clip = Shaped(std::move(clip),
                   [&](double time) { return GivingWay(time, idle_starts, starter.hand_over); });
+    if (starter.stalls) {
+      // A start that succeeds stops the clip before this.
+      const Signal dying = Faded(ShutDown(), starter.hand_over, kEdge);
+      clip.resize(Samples(idle_starts) + dying.size());
+      Mix(clip, dying, 1, Samples(idle_starts));
+    }
+    return clip;
   }
 
   Signal ShutDown() const {

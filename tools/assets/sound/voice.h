@@ -78,6 +78,7 @@ struct Starter {
   double rpm = 0;        // cranking speed
   double teeth = 0;      // on the ring gear
   double flare = 0;      // the peak after the catch, in idle speeds
+  bool stalls = false;   // a start may fail, and then the clip plays out
 };
 
 struct Voice {
@@ -102,7 +103,6 @@ struct Voice {
   Starter starter;
   double idle_fade_in = 0;  // seconds, after a fall
   double run_down = 0;      // seconds from idle to rest
-  bool lent = false;        // a vehicle that revs higher blips with it too
 };
 
 }  // namespace motorhum::sound

@@ -29,9 +29,9 @@ MOTORHUM_FIELDS(Exhaust, reflection, chambers, echo, straight, packing_hertz, le
 MOTORHUM_FIELDS(Intake, runner, resonances)
 MOTORHUM_FIELDS(Supercharger, whines, chirp_hertz)
 MOTORHUM_FIELDS(Levels, overall, rasp, intake, clatter, ring, whine)
-MOTORHUM_FIELDS(Starter, seconds, hand_over, rpm, teeth, flare)
+MOTORHUM_FIELDS(Starter, seconds, hand_over, rpm, teeth, flare, stalls)
 MOTORHUM_FIELDS(Voice, strokes, cylinders, banks, combustion, exhaust, intake, castings, shell,
-                whines, supercharger, levels, cabin_hertz, starter, idle_fade_in, run_down, lent)
+                whines, supercharger, levels, cabin_hertz, starter, idle_fade_in, run_down)
 
 namespace {
 
