@@ -21,6 +21,7 @@ struct Ride {
   bool sport = false;
   bool blips = true;      // else a stab is a rise or a free-spin
   double late_layer = 0;  // seconds by which the first layer of a blip may start late
+  int idle_heard = 0;     // where a borrowed idle loop runs at another speed than the engine's
 };
 
 void PrintTo(const Ride& ride, std::ostream* out) {
@@ -34,6 +35,11 @@ const Ride kRides[] = {
     {"H2", 0, 2},        {"H2", 1, 2},
     {"STriple", 0, 1.5}, {"STriple", 1, 1.5},
     {"CB400", 0, 2},     {"CB400", 1, 2},
+    {"Ninja250", 0, 1, false, false}, {"Ninja250", 1, 1, false, false},
+    {"Ninja250", 2, 1, false, false}, {"Alto", 0, 1.5, false, false},
+    {"Jawa", 0, 1, false, false},     {"Jawa", 1, 1, false, false},
+    {"Jawa", 2, 1, false, false},     {"Vespa", 0, 1, false, false},
+    {"Vespa", 1, 1, false, false, 0, 2000}, {"Vespa", 2, 1, false, false, 0, 2000},
 };
 // clang-format on
 
@@ -109,8 +115,11 @@ class RoadTest : public testing::TestWithParam<Ride> {
     int state = Code(SoundState::kIdle);
     for (const TraceRow& row : drive.trace()) {
       if (row.time < from || row.time >= to) continue;
-      rpm.push_back(row.engine->rpm1);
-      if (std::exchange(state, row.engine->itrate) == row.engine->itrate || ride.sport) continue;
+      const bool borrowed = ride.idle_heard != 0 && row.engine->itrate == Code(SoundState::kIdle);
+      rpm.push_back(borrowed ? ride.idle_heard : row.engine->rpm1);
+      if (std::exchange(state, row.engine->itrate) == row.engine->itrate) continue;
+      rpm.back() = 0;  // two clips sound across a hand-over, so there is no one pitch to read
+      if (ride.sport) continue;
       EXPECT_LT(measure::ClickAt(mono, row.time), 2) << "into " << state << " at " << row.time;
     }
 

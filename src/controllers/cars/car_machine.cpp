@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "controllers/cars/fill_console.h"
+#include "controllers/common/fill_console.h"
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 #include "players/events/event_player.h"

@@ -18,6 +18,12 @@ inline constexpr RangeTable<int>::Row kLateBarSegmentRows[] = {
     {7500, 8},  {8500, 9},  {9500, 10},  {10500, 11}, {11500, 12}, {12500, 13}, {13500, 14},
     {14500, 15}};
 
+// And slower to light the third alone.
+inline constexpr RangeTable<int>::Row kLateThirdSegmentRows[] = {
+    {900, 1},   {1500, 2},  {3000, 3},   {3800, 4},   {4800, 5},   {5500, 6},   {6500, 7},
+    {7500, 8},  {8500, 9},  {9500, 10},  {10500, 11}, {11500, 12}, {12500, 13}, {13500, 14},
+    {14500, 15}};
+
 // From 3200 rpm on the readout runs a step ahead of the engine.
 inline constexpr RangeTable<int>::Row kReadoutRows[] = {
     {900, 1000},    {1500, 1500},   {2000, 2000},   {2200, 2200},   {2500, 2500},   {2800, 2800},

@@ -111,7 +111,7 @@ void EngineController::Visit(Location location) {
 
 Routine EngineController::Startistart1() {
   co_await Seconds{profile_.throttle_delay};
-  engine_.istart = RunPhase::kRunning;
+  ThrottleComesAlive();
 }
 
 Routine EngineController::StartIdling(double starter_time) {

@@ -75,6 +75,7 @@ class EngineController : public Behaviour, public EngineProbe {
   // The starter, and the routine that brings the throttle alive. The idle is the machine's to
   // start.
   virtual void StartEngine();
+  virtual void ThrottleComesAlive() { engine_.istart = RunPhase::kRunning; }
   // Leaves nothing running but crackles and the like, which end by themselves.
   virtual void StopEngine();
   virtual void DrawSweep(int rpm) = 0;

@@ -8,13 +8,13 @@ namespace motorhum {
 struct Gauge {
   static constexpr int kSegments = 15;
 
-  // The bikes and the Alto: a bar of a thousand rpm a segment, and digits.
+  // The bikes: a bar of a thousand rpm a segment, and digits.
   int segments = 0;
   std::optional<int> readout;
   int lamps_rpm = 0;     // the CB400 has lamps in place of digits: the highest one that is lit
   bool off_face = true;  // the display is dark while the key is off
 
-  // The other cars: an arc, from 0 to 1.
+  // The cars: an arc, from 0 to 1.
   float fill = 0;
 
   void Clear() {

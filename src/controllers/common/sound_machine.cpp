@@ -87,7 +87,7 @@ void SoundMachine::StartBlip() {
 void SoundMachine::StartLimiter() {
   engine_.itrate = SoundState::kLimiter;
   engine_.irevlimitercanstart = 0;
-  engine_.ivibrating = 1;
+  engine_.ivibrating = set().profile().limiter.flickers ? 1 : 0;
   engine_.rpm1 = set().profile().limiter.clamp_rpm;
   set().Play(LimiterRole());
   set().Stop(set().profile().limiter_stops);

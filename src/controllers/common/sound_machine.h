@@ -9,8 +9,8 @@ namespace motorhum {
 
 struct NeutralRules {
   int rise_cap;  // the highest speed from which a rise starts
-  Push stab;
-  int blip_cap;           // and a blip
+  Push stab = {};
+  int blip_cap = 0;       // and a blip
   int idle_margin = 200;  // a fall ends this close to the idle speed
   double idle_fade_in_tick = kFadeTick;
 };

@@ -16,7 +16,8 @@ namespace motorhum {
 
 struct LimiterRange {
   int from_rpm;
-  int clamp_rpm;  // what the speed is set to on entry
+  int clamp_rpm;         // what the speed is set to on entry
+  bool flickers = true;  // else the speed stays there
 };
 
 struct SoundSetProfile {
@@ -25,9 +26,10 @@ struct SoundSetProfile {
   std::span<const std::string_view> borrowed = {};
 
   LimiterRange limiter;
-  std::span<const ReleaseBand> bands;  // every band that holds the speed runs, in this order
+  std::span<const ReleaseBand> bands = {};  // every band that holds the speed runs, in this order
   double starter_time = 0;
   std::optional<Push> free_spin = {};
+  std::optional<Push> second_free_spin = {};
 
   Roles blip_layers = role::kBlips;
   Roles rise_stops = role::kFall | role::kTopFall | role::kCoastDowns;

@@ -11,8 +11,8 @@ void Throttle::SpringBack(const Input& input) {
 
 void Throttle::Measure() {
   engine_.trate = sliderval_ - slidervalold_;
-  engine_.throttlediff =
-      sliderval_ * scale_.rpm_per_unit - static_cast<float>(engine_.rpm1 - scale_.lead_rpm);
+  const float speed = scale_.speed_weight * static_cast<float>(engine_.rpm1 - scale_.lead_rpm);
+  engine_.throttlediff = sliderval_ * scale_.rpm_per_unit - speed;
 }
 
 }  // namespace motorhum

@@ -17,7 +17,8 @@ struct Push {
 
 struct ThrottleScale {
   float rpm_per_unit;
-  int lead_rpm = 0;  // the cars' target counts one rpm more
+  int lead_rpm = 0;        // the cars' target counts one rpm more
+  float speed_weight = 1;  // the Jawa counts half its engine speed against the target
 };
 
 class Throttle {

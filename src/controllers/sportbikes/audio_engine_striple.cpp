@@ -30,12 +30,6 @@ constexpr ReleaseBand kAkra1Bands[] = {
     {2001, 3500, kCoastDown3000, Blips(4000)},
 };
 
-// clang-format off
-constexpr RangeTable<int>::Row kSegmentRows[] = {
-    {900, 1},   {1500, 2},  {3000, 3},   {3800, 4},   {4800, 5},   {5500, 6},   {6500, 7},
-    {7500, 8},  {8500, 9},  {9500, 10},  {10500, 11}, {11500, 12}, {12500, 13}, {13500, 14},
-    {14500, 15}};
-// clang-format on
 constexpr BarConsole kSweepConsole{.segments = {kLateBarSegmentRows, kConsoleTopRpm}};
 
 constexpr LimiterRange kLimiterRange{10000, 12000};
@@ -64,7 +58,7 @@ constexpr BikeProfile kProfile{
                    .pops = {zx10::kCrackles, kPopEffects},
                    .sweep = {.turn_rpm = 14500, .remembers = true}},
     .gears = &zx10::kGears,
-    .console = {.segments = {kSegmentRows, kConsoleTopRpm}},
+    .console = {.segments = {kLateThirdSegmentRows, kConsoleTopRpm}},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ struct SoundSetRow {
   std::string voice;    // What renders its clips: its own name, unless it copies another set.
   std::string home;     // The controller class it was made for.
   int idle_rpm = 0;     // That controller's idle speed,
-  int idle_return = 0;  // the speed at or below which it ends a fall,
+  int idle_return = 0;  // the lowest speed at which it, or one that borrows the set, ends a fall,
   int limiter_rpm = 0;  // and the speed from which it enters the limiter.
 };
 

@@ -92,11 +92,11 @@ void AddLamps(const Stage& stage, ControllerLinks& links) {
 
 // The flames belong to the vehicle and move to whichever pipes show, for a change of silencer or
 // of body hides some and shows others.
-void AddFlames(const Stage& stage, ControllerLinks& links) {
+void AddFlames(const Stage& stage, const ParticleEffect& effect, ControllerLinks& links) {
   Object& vehicle = stage.model.object();
   for (int i = 0; i < kPopEmitters; ++i) {
     Object& emitter = vehicle.AddChild("flame");
-    emitter.Add<ParticleSystem>(ParticleEffect::Flame());
+    emitter.Add<ParticleSystem>(effect);
     Object& flash = AddLight(emitter, {0, 0, 0.3F}, {kFlameColor, 0.6F, 3});
     flash.Hide();
     links.pops.push_back({&emitter, &flash});
@@ -148,7 +148,8 @@ Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks&
     links.exhausts.push_back({.parts = stage.Nodes(fmt::format("silencer-{}", i))});
   }
   AddLamps(stage, links);
-  AddFlames(stage, links);
+  AddFlames(stage, vehicle.features.smokes ? ParticleEffect::Smoke() : ParticleEffect::Flame(),
+            links);
   if (!vehicle.cast.needle.empty()) {
     model.object().Add<RPMNeedle>(NeedleRow::Named(vehicle.cast.needle),
                                   context.run.Engine(vehicle.cast.controller),

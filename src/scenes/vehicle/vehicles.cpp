@@ -106,11 +106,11 @@ constexpr Vehicle kVehicles[] = {
       .simple_painter = "ChangeColourN250", .view_switch = "Ninja250CameraViewChange",
       .turntable = "Ninja250Rotate"}},
     {"Jawa", "Jawa", "250 cc two-stroke single", kBike, Color::Bytes(112, 18, 30),
-     {8000, 6000}, kSmallBikeExhausts, {},
+     {8000, 6000}, kSmallBikeExhausts, {.smokes = true},
      {.controller = "AudioEngineJawa2s", .camera = "Jawa2sCameraZoom", .ui = "UiJawaController",
       .hints = "AnimatedArrow1Jawa2sScript", .simple_painter = "ChangeColorI4"}},
     {"Vespa", "Vespa", "150 cc two-stroke single", kBike, Color::Bytes(150, 200, 222),
-     {7000, 6000, 450}, kSmallBikeExhausts, {},
+     {7000, 6000, 450}, kSmallBikeExhausts, {.smokes = true},
      {.controller = "AudioEngineVespa2s", .camera = "Jawa2sCameraZoom", .ui = "UiVespaController",
       .simple_painter = "ChangeColorVespa2s"}},
 };

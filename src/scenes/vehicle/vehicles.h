@@ -27,6 +27,7 @@ struct VehicleFeatures {
   bool settings_window = false;
   bool stripes = false;
   bool liveries = false;
+  bool smokes = false;          // its pipes puff smoke, not flames
   bool steady_warning = false;  // the refusal of an exhaust comes and goes without a fade
 };
 

@@ -16,6 +16,7 @@ struct Wiring {
 
 // A table for each family of controllers.
 std::span<const Wiring> SportBikeWirings();
+std::span<const Wiring> SmallEngineWirings();
 
 inline std::vector<Wiring> AllWirings() {
   std::vector<Wiring> all;
@@ -23,6 +24,7 @@ inline std::vector<Wiring> AllWirings() {
     all.insert(all.end(), family.begin(), family.end());
   };
   add(SportBikeWirings());
+  add(SmallEngineWirings());
   return all;
 }
 

@@ -1,4 +1,4 @@
-// The console of the performance cars: one arc that fills. The running engine, the dial sweep and
+// The console of the cars: one arc that fills. The running engine, the dial sweep and
 // the idle settle each read it by a scale of their own.
 #pragma once
 

@@ -1,0 +1,145 @@
+#include <set>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "controllers/smallbikes/two_strokes.h"
+#include "platform/graphics/particle_system.h"
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum SoundState;
+
+struct Idling : Drive {
+  explicit Idling(const std::string& tag, int set = 0) : Drive("MotorhumScene-" + tag) {
+    if (set != 0) Press("set-" + std::to_string(set));
+    StartEngine();
+    Wait(4);
+  }
+};
+
+const Gauge& GaugeOf(Drive& drive) {
+  return static_cast<const EngineController&>(drive.probe()).gauge();
+}
+
+TEST(Ninja250, AStabPassesThroughTheFreeSpinsThatItsSetHas) {
+  const struct {
+    SoundState state;
+    std::string player;
+  } sets[] = {{kSecondFreeSpin, "AudioNFSI2Ninja250"},
+              {kFreeSpin, "AudioNFSI1Ninja250Yoshi1"},
+              {kSecondFreeSpin, "AudioNFSI2Ninja250"}};
+  for (int set = 0; set < 3; ++set) {
+    Idling drive("Ninja250", set);
+    drive.Slide("throttle", 100);
+    drive.Wait(0.4);
+    EXPECT_EQ(drive.engine().itrate, sets[set].state);
+    EXPECT_THAT(drive.Sounding(), ElementsAre(sets[set].player));
+  }
+}
+
+TEST(Ninja250, ABriskPushWithTheBmsRevoSpinsUpAndARiseStopsItsFall) {
+  Idling drive("Ninja250", 2);
+  drive.Drag("throttle", 30, 0.15);
+  ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 > 4000; }, 3));
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioNFSI1Ninja250BMSRevo"));
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kFall, 0.1));
+  drive.Wait(0.1);
+  drive.Slide("throttle", 50);
+  EXPECT_FALSE(drive.IsSounding("AudioNFSRNinja250BMSRevo"));
+}
+
+TEST(SmallEngines, EachLimiterHoldsItsOwnSpeedsAudiblyAndLetsGoIntoTheFall) {
+  const struct {
+    std::string tag;
+    int set;
+    float throttle;
+    std::set<int> speeds;
+  } cases[] = {{"Ninja250", 0, 100, {12500, 13000}}, {"Ninja250", 2, 100, {12500}},
+               {"Jawa", 1, 37, {6000, 6500}},        {"Vespa", 0, 110, {6000, 6500}},
+               {"Vespa", 2, 110, {6000, 6500}},      {"Alto", 0, 100, {5500, 6000}}};
+  for (const auto& [tag, set, throttle, speeds] : cases) {
+    SCOPED_TRACE(tag + std::to_string(set));
+    Idling drive(tag, set);
+    drive.Slide("throttle", throttle);
+    ASSERT_TRUE(drive.WaitFor(kLimiter));
+    drive.Wait(20);
+    std::set<int> seen;
+    for (int frame = 0; frame < 20; ++frame, drive.Step()) seen.insert(drive.engine().rpm1);
+    EXPECT_EQ(seen, speeds);
+    EXPECT_GT(drive.RecentLoudness(), 0.01);
+
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kFall, 0.1));
+    drive.Wait(0.3);
+    EXPECT_THAT(drive.Sounding(), ElementsAre(HasSubstr("AudioNFSR")));
+  }
+}
+
+TEST(Ninja250, TheConsoleSettlesDuringTheStarterUnlessARiseCutsBothShort) {
+  Drive drive("MotorhumScene-Ninja250");
+  drive.Tap("key");
+  drive.Wait(3);
+  drive.Press("start");
+  drive.Wait(0.46);
+  EXPECT_EQ(GaugeOf(drive).readout, 800);
+  drive.Wait(1.3);
+  EXPECT_EQ(GaugeOf(drive).readout, 2200);
+
+  drive.Drag("throttle", 20, 0.3);
+  drive.Wait(2);
+  EXPECT_EQ(drive.engine().itrate, kRise);
+  EXPECT_GT(GaugeOf(drive).readout, 2200);
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioNSLINinja250"));
+}
+
+TEST(Alto, RisesFromItsIdleSpeedAfterAStopInMidRise) {
+  Idling drive("Alto");
+  drive.Slide("throttle", 20);
+  drive.Press("start");
+  drive.Lift();
+  drive.Press("start");
+  ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().istart == RunPhase::kRunning; }));
+  EXPECT_EQ(drive.engine().rpm1, 1200);
+}
+
+TEST(SmallEngines, OnlyTheFourStrokesCrackleAndCountRevs) {
+  for (const auto& [tag, four_stroke] :
+       {std::pair{"Ninja250", true}, std::pair{"Alto", true}, std::pair{"Jawa", false}}) {
+    Idling drive(tag);
+    const_cast<EngineController&>(static_cast<const EngineController&>(drive.probe()))
+        .PopCrackleEnable();
+    drive.Slide("throttle", 100);
+    ASSERT_TRUE(drive.WaitFor(kLimiter));
+    drive.Lift();
+    drive.Wait(0.9);
+    EXPECT_EQ(testing::Value(drive.Sounding(), testing::Contains(HasSubstr("Crackle10000"))),
+              four_stroke);
+    EXPECT_EQ(drive.world().preferences().GetInt("RevCounttoRate"), four_stroke ? 1 : 0);
+  }
+}
+
+TEST(Jawa, PuffsOnceWhenASceneAsksAtIdle) {
+  Idling drive("Jawa");
+  const auto smokes = [&] {
+    bool any = false;
+    drive.world().root().ForEach<ParticleSystem>(
+        [&](ParticleSystem& smoke) { any |= smoke.playing(); });
+    return any;
+  };
+  drive.world().root().ForEach<TwoStroke>(
+      [](TwoStroke& jawa) { jawa.StartRoutine("ExhaustSmokeEvents", jawa.ExhaustSmokeEvents()); });
+  drive.Wait(0.25);
+  EXPECT_FALSE(smokes());
+  EXPECT_TRUE(drive.WaitUntil(smokes, 0.15));
+  drive.Wait(5);
+  EXPECT_FALSE(smokes());
+}
+
+}  // namespace
+}  // namespace motorhum
