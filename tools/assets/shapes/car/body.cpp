@@ -12,6 +12,7 @@ constexpr float kLongestStep = 0.06F;
 constexpr float kDegreesAStep = 8;
 constexpr float kOverhang = 1.1F;  // A line's setback at the nose or tail dies out over this.
 constexpr float kArchLip = 0.022F;
+constexpr float kFloorThickness = 0.001F;
 constexpr float kWellClearance = 0.04F;
 
 float Square(float value) { return value * value; }
@@ -34,12 +35,13 @@ void CutArch(const Axle& axle, Shell& panels, Shell& chassis) {
     return ShellPoint{{WellBack(axle), point.position.y, point.position.z}, {1, 0, 0}};
   };
   chassis.Add(opening.Walls(arch, to_back, "void"));
-  const float front = ArchRadius(axle) - axle.station;
-  const float rear = -ArchRadius(axle) - axle.station;
-  float low = axle.radius;
-  for (const Facet& facet : opening.facets()) low = std::min(low, facet.points[0].position.y);
-  const float x = WellBack(axle), high = axle.radius + ArchRadius(axle);
-  chassis.AddFlat({{x, low, front}, {x, low, rear}, {x, high, rear}, {x, high, front}}, "void");
+  float sill = axle.radius;
+  for (const Facet& facet : opening.facets()) sill = std::min(sill, facet.points[0].position.y);
+  std::vector<Vec3> back;
+  for (const Outline::Edge& edge : arch.outline.edges()) {
+    back.emplace_back(WellBack(axle), std::max(edge.from.y, sill), -edge.from.x);
+  }
+  chassis.AddFlat(back, "void");
 
   // The flat lip round an arch is too narrow to need more than its own normals.
   panels.Add(panels.Cut(ArchStencil(axle, ArchRadius(axle) + kArchLip)).Apply([](ShellPoint point) {
@@ -60,7 +62,8 @@ Shell Floor(const std::vector<ShellPoint>& sill, const std::array<Axle, 2>& axle
   }
   Shell floor;
   floor.AddGrid(rows, "void");
-  floor.Add(Shell(floor).TurnInsideOut());  // A recess in a bumper lays its upper side bare.
+  floor.Add(Shell(floor).TurnInsideOut().Lift(
+      kFloorThickness));  // A recess in a bumper lays its upper side bare.
   return floor;
 }
 

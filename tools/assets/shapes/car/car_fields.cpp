@@ -85,9 +85,11 @@ Screen ReadScreen(const Fields& fields) {
           Metres(fields.Raw("pillar"))};
 }
 
-// [a, b, radius] is a circle. A loop that starts and ends on the centre line is half of one.
+bool IsCircle(const Json& shape) { return shape.at(0).is_number(); }
+
+// A loop that starts and ends on the centre line is half of one.
 Contour ReadContour(const Json& shape, View view, float reach, bool closed) {
-  if (shape.at(0).is_number()) {
+  if (IsCircle(shape)) {
     return Ellipse(ReadPair(shape), {Metres(shape.at(2)), Metres(shape.back())});
   }
   const std::vector<Corner> corners = ReadCorners(shape, reach);
@@ -136,6 +138,9 @@ Mark ReadMark(const Fields& fields, const BodyDesign& body) {
   mark.depth = fields.Number("depth", 0) * kCentimetre;
   mark.bevel = fields.Number("bevel", 0) * kCentimetre;
   mark.wall_material = fields.Text("walls", mark.material == "body" ? "body" : "plastic");
+  mark.domed = !fields.Has("ring") && std::ranges::any_of(kViews, [&](const auto& view) {
+    return fields.Has(view.first) && IsCircle(fields.Raw(view.first));
+  });
   mark.mouth = fields.Flag("mouth");
   if (fields.Has("ramp")) {
     mark.ramp = {ReadPair(fields.Raw("ramp").at(0)), ReadPair(fields.Raw("ramp").at(1))};

@@ -11,7 +11,7 @@
 namespace motorhum::shapes {
 namespace {
 
-constexpr float kLiningDepth = 0.012F;
+constexpr float kLiningDepth = 0.016F;
 constexpr float kLiveryWidth = 2.2F;  // A livery is wrapped over the car from side to side.
 
 // What lies low or looks down sees less of the sky. Baking that in brings out a flank's form.

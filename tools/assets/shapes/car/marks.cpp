@@ -7,6 +7,7 @@ namespace motorhum::shapes {
 namespace {
 
 constexpr float kLayer = 0.0008F;  // Thin, yet enough for a depth buffer at the camera's farthest.
+constexpr float kDomeCurvature = 1.6F;
 constexpr float kDimmingDepth = 0.11F;
 
 // Where a point of the cut-out goes.
@@ -29,6 +30,17 @@ ShellPoint Sunk(const Mark& mark, ShellPoint point) {
   point.position += shift * share;
   point.light *= std::exp(-std::max(mark.depth * share, 0.F) / kDimmingDepth);
   return point;
+}
+
+void Dome(const Mark& mark, Shell& piece) {
+  if (!mark.domed) return;
+  const View view = mark.stencil.view;
+  const Box2& box = mark.stencil.outline.bounds();
+  piece.Apply([&](ShellPoint point) {
+    const Vec2 off_centre = (Project(view, point.position) - box.centre()) / box.size();
+    point.normal += Unproject(view, off_centre) * kDomeCurvature;
+    return point;
+  });
 }
 
 bool IsMouth(const Mark& mark, const Facet& wall) {
@@ -60,6 +72,7 @@ void Cut(const Mark& mark, Shell& panels) {
       lift += kLayer;
     }
   }
+  Dome(mark, piece);
   panels.Add(piece.Paint(mark.material));
 }
 
@@ -69,7 +82,9 @@ void Draw(const Mark& mark, const Shell& panels, Coachwork& coachwork) {
     coachwork.stripes.Add(transfer.Lift(kLayer).Paint(mark.material));
     return;
   }
-  coachwork.panels.Add(transfer.Lift(2 * kLayer).Paint(mark.material));
+  Shell unlit = transfer.Lift(2 * kLayer);
+  Dome(mark, unlit);
+  coachwork.panels.Add(unlit.Paint(mark.material));
   if (!mark.glows) return;
   const bool is_red = mark.material == "red-lens";
   (is_red ? coachwork.taillamps : coachwork.headlamps)

@@ -23,8 +23,9 @@ struct Mark {
   // A drawn mark lies on the finished panels like a transfer; any other is cut into them.
   bool drawn = false;
   bool glows = false;
-  float depth = 0;  // Into the body; a bulge is negative.
-  float bevel = 0;  // How much smaller the moved face is than the outline, all round.
+  bool domed = false;  // It is shaded like a lens, though it lies flat.
+  float depth = 0;     // Into the body; a bulge is negative.
+  float bevel = 0;     // How much smaller the moved face is than the outline, all round.
   std::optional<Outline::Edge> ramp;  // The depth grows from nothing to full along this.
   std::string wall_material;
   bool mouth = false;  // The wall at the deep end of the ramp is an opening.
