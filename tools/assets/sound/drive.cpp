@@ -9,6 +9,7 @@ namespace {
 constexpr double kUnburntStrength = 0.25;  // a cylinder that only pumps
 constexpr int kMostMisses = 2;
 constexpr double kLoadedScatter = 0.045;
+constexpr double kSlack = 0.025;  // under half a semitone
 constexpr double kJitterDegrees = 0.3;
 
 // No engine holds its speed: it wanders by a few parts in a thousand, most with the throttle shut.
@@ -113,9 +114,19 @@ double SpeedAt(std::span<const int> rpm, double step, double time) {
     const std::size_t below = place;
     return std::lerp(rpm[below], rpm[std::min(below + 1, rpm.size() - 1)], place - below);
   };
-  // A flywheel knows no corners.
-  const double steps = time / step;
-  return (line(steps - 0.3) + line(steps - 0.1) + line(steps + 0.1) + line(steps + 0.3)) / 4;
+  const auto mean = [&](double reach) {
+    constexpr int kTaps = 8;
+    double sum = 0;
+    for (int tap = 0; tap < kTaps; ++tap) {
+      sum += line(time / step + reach * ((2 * tap + 1.0) / kTaps - 1));
+    }
+    return sum / kTaps;
+  };
+  // A flywheel knows no corners, and a table that repeats an entry would be heard as stairs. The
+  // line is evened out over several steps, as far as it can be without going out of tune.
+  const double close = mean(0.4);
+  const double slack = kSlack * close;
+  return close + slack * std::tanh((mean(2.5) - close) / slack);
 }
 
 Run::Run(const Voice& voice, const Drive& drive, Dice& dice) {
