@@ -47,7 +47,6 @@ CarMachine::CarMachine(Object& object, RunState& run, const CarProfile& profile,
     turbo_ = &AddSharedPlayer<TurboPlayer>("AudioScriptTurbo");
     turbo_low_ = &AddSharedPlayer<TurboPlayer>("AudioScriptTurboLow");
   }
-  SetShown(links_.TurboTick, false);
 }
 
 void CarMachine::StartStopFromTouch() {
@@ -60,13 +59,9 @@ void CarMachine::PopCrackleEnable() {
   log::Debug("{}", sport_mode() ? "Pop Tick******************" : "Pop UNTick******************");
 }
 
-void CarMachine::TurboOnOff() {
-  turbo_on_ = profile_.has_turbo && !turbo_on_;
-  SetShown(links_.TurboTick, turbo_on_);
-}
+void CarMachine::TurboOnOff() { turbo_on_ = profile_.has_turbo && !turbo_on_; }
 
 void CarMachine::Start() {
-  if (links_.load_paint) links_.load_paint();
   if (ignition_.StopWanted()) StopEngine();
   if (!set_chosen_) ChooseFirstSet();
 }

@@ -57,12 +57,10 @@ struct ControllerLinks {
   std::vector<PopLinks> pops;
   LighExhaustPop* pop_light = nullptr;
   Object* PopsCrackles1Tick = nullptr;  // shown while pops, or sport mode, are on
-  Object* TurboTick = nullptr;
-  Object* RPMConsole1 = nullptr;  // the tachometer's panel
+  Object* RPMConsole1 = nullptr;        // the tachometer's panel
   Text* SpeedText = nullptr;
   Text* GearText = nullptr;
   std::function<void()> show_warning;  // that the engine is running
-  std::function<void()> load_paint;    // slot 1, in the scenes that keep paint
 };
 
 }  // namespace motorhum

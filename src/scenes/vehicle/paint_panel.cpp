@@ -221,7 +221,6 @@ std::vector<PageKind> PagesOf(VehicleScene& scene) {
   if (!vehicle.cast.slot_painter.empty()) {
     // It starts after the UI controller, so that saved paint goes over the default colour.
     auto& painter = scene.canvas.Add<SlotPainter>(vehicle.cast.slot_painter, scene.stage.body);
-    scene.links.load_paint = [&painter] { painter.LoadMyCar(1); };
     pages.push_back(
         {"page-custom", icon::kOptions, "Custom", [&](Page& page) { FillCustom(page, painter); }});
     if (vehicle.features.stripes) {

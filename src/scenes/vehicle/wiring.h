@@ -17,6 +17,7 @@ struct Wiring {
 // A table for each family of controllers.
 std::span<const Wiring> SportBikeWirings();
 std::span<const Wiring> SmallEngineWirings();
+std::span<const Wiring> CarWirings();
 
 inline std::vector<Wiring> AllWirings() {
   std::vector<Wiring> all;
@@ -25,6 +26,7 @@ inline std::vector<Wiring> AllWirings() {
   };
   add(SportBikeWirings());
   add(SmallEngineWirings());
+  add(CarWirings());
   return all;
 }
 
