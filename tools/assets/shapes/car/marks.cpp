@@ -45,8 +45,12 @@ void Dome(const Mark& mark, Shell& piece) {
 
 bool IsMouth(const Mark& mark, const Facet& wall) {
   if (!mark.mouth || !mark.ramp) return false;
-  const Vec3 deeper = Unproject(mark.stencil.view, glm::normalize(mark.ramp->to - mark.ramp->from));
-  return std::abs(glm::dot(wall.points.front().normal, deeper)) > 0.55F;
+  const View view = mark.stencil.view;
+  const ShellPoint& corner = wall.points.front();
+  const Vec3 deeper = Unproject(view, glm::normalize(mark.ramp->to - mark.ramp->from));
+  const bool at_deep_end =
+      mark.ramp->Locate(Project(view, corner.position)).x > mark.ramp->length() / 2;
+  return at_deep_end && std::abs(glm::dot(corner.normal, deeper)) > 0.55F;
 }
 
 void Cut(const Mark& mark, Shell& panels) {
