@@ -33,6 +33,13 @@ void AddCaps(const Grid& grid, Mesh& mesh) {
   AddCap(grid.back(), true, mesh);
 }
 
+// Joins the two free edges of a skin whose rows are not rings.
+void AddUnderside(const Grid& grid, Mesh& mesh) {
+  Grid edges;
+  for (const auto& row : grid) edges.push_back({row.back(), row.front()});
+  mesh.Append(Skin(edges));
+}
+
 bool Contains(const std::vector<int>& list, std::size_t index) {
   return std::ranges::find(list, static_cast<int>(index)) != list.end();
 }
@@ -147,6 +154,7 @@ Mesh Loft(const LoftShape& shape, const CellFilter& keep) {
 
   Mesh mesh = Skin(grid, ring);
   if (shape.caps) AddCaps(grid, mesh);
+  if (shape.caps && !ring) AddUnderside(grid, mesh);
   mesh.FaceOutwards();
   if (keep) {
     std::erase_if(mesh.triangles, [&](const Triangle& triangle) {

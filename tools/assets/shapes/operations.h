@@ -26,7 +26,7 @@ struct LoftShape {
   int steps_across = 4;
   bool closed = false;     // each section is a ring
   bool symmetric = false;  // sections are halves that start on x = 0, and may end there
-  bool caps = false;
+  bool caps = false;       // makes it a solid: both ends, and the underside of open sections
 };
 
 // Chooses among the cells between the control points: the one that follows this section and point.

@@ -1,0 +1,104 @@
+// The models that the build made, held to docs/models.md.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/asset_paths.h"
+#include "platform/graphics/model.h"
+#include "scenes/vehicle/vehicles.h"
+
+namespace motorhum {
+namespace {
+
+constexpr std::size_t kMostTriangles = 60'000;
+
+Model Made(std::string_view name) {
+  return ReadModel(AssetPaths::MadeFolder() / "models" / fmt::format("{}.glb", name));
+}
+
+bool IsShownAtFirst(const Model& model, const Model::Node& node) {
+  if (std::ranges::count(Model::kAlternatives, node.name) > 0) return false;
+  return !node.parent || IsShownAtFirst(model, model.nodes[*node.parent]);
+}
+
+std::size_t ShownTriangles(const Model& model) {
+  std::size_t count = 0;
+  for (const Model::Node& node : model.nodes) {
+    if (!IsShownAtFirst(model, node)) continue;
+    for (const Model::Primitive& primitive : node.primitives) count += primitive.indices.size() / 3;
+  }
+  return count;
+}
+
+// Of the front half when `end` is 1, of the rear half when it is -1.
+float LowestPoint(const Model& model, float end) {
+  Bounds half;
+  for (const Model::Node& node : model.nodes) {
+    for (const Model::Primitive& primitive : node.primitives) {
+      for (const Model::Vertex& vertex : primitive.vertices) {
+        const Vec3 point = node.to_model * Vec4{vertex.position, 1};
+        if (point.z * end > 0) half.Include(point);
+      }
+    }
+  }
+  return half.min.y;
+}
+
+std::vector<std::string> NeededNodes(const Vehicle& vehicle) {
+  std::vector<std::string> names{"headlamps", "taillamps", "exhaust-tip-0"};
+  if (vehicle.is_bike()) {
+    names.insert(names.end(),
+                 {"wheel-front", "wheel-rear", "silencer-0", "silencer-1", "silencer-2"});
+  }
+  if (vehicle.features.console_view)
+    names.insert(names.end(), {"console-camera", "console-screen"});
+  if (!vehicle.cast.needle.empty()) names.emplace_back("needle");
+  if (vehicle.tag == "Mustang") names.insert(names.end(), {"body-gt500", "body-gt350"});
+  return names;
+}
+
+TEST(MadeModels, EachVehicleHasWhatItsSceneTouchesAndStandsOnTheGround) {
+  for (const Vehicle& vehicle : AllVehicles()) {
+    SCOPED_TRACE(vehicle.tag);
+    const Model model = Made(vehicle.tag);
+    for (const std::string& name : NeededNodes(vehicle)) {
+      EXPECT_NE(model.FindNode(name), nullptr) << name;
+    }
+    EXPECT_EQ(std::ranges::count(model.materials, "body", &Material::name), 1);
+    for (int i = 0; vehicle.features.liveries && i < 3; ++i) {
+      EXPECT_NE(model.FindImage(fmt::format("livery-{}", i)), nullptr) << i;
+    }
+    EXPECT_LE(ShownTriangles(model), kMostTriangles);
+    EXPECT_NEAR(LowestPoint(model, 1), 0, 0.004);
+    EXPECT_NEAR(LowestPoint(model, -1), 0, 0.004);
+  }
+}
+
+TEST(MadeModels, EachSilencerHasATipThatPointsBackwards) {
+  for (const Vehicle& bike : Bikes()) {
+    const Model model = Made(bike.tag);
+    std::vector<std::string> silencers;
+    for (const Model::Node& node : model.nodes) {
+      if (node.name != "exhaust-tip-0") continue;
+      silencers.push_back(model.nodes[node.parent.value_or(0)].name);
+      EXPECT_LT(node.to_model[2].z, -0.7F) << bike.tag;
+    }
+    std::ranges::sort(silencers);
+    EXPECT_EQ(silencers, (std::vector<std::string>{"silencer-0", "silencer-1", "silencer-2"}))
+        << bike.tag;
+  }
+}
+
+TEST(MadeModels, EachPlaceHasAFloor) {
+  for (const char* name : {"garage", "road", "tunnel"}) {
+    EXPECT_TRUE(Made(name).IsPlace()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace motorhum
