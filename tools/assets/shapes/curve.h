@@ -23,11 +23,11 @@ using Curve = std::vector<CurvePoint>;
 
 // A cubic spline through the knots with `steps` samples a span. Uneven spacing does not make it
 // overshoot.
-Curve Spline(const std::vector<Knot>& knots, int steps, bool closed = false);
+Curve Spline(const std::vector<Knot>& points, int steps, bool closed = false);
 
 // Straight lines between the knots, each bend rounded over `radius`, in at most `steps` samples.
 // Corners, and every bend when the radius is 0, stay sharp.
-Curve Polyline(const std::vector<Knot>& knots, float radius, int steps, bool closed = false);
+Curve Polyline(const std::vector<Knot>& points, float radius, int steps, bool closed = false);
 
 // Drops the points that lie on the straight line between their neighbours.
 Curve Simplified(const Curve& curve);

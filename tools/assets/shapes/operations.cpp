@@ -246,7 +246,10 @@ Mesh RoundedBox(const Vec3& size, float radius) {
   constexpr int kSteps = 2;
   radius = std::min({radius, size.x / 2, size.y / 2, size.z / 2});
   const Vec3 inner = size / 2.F - radius;
-  const auto angle = [](int i) { return kTurn / 4 * float(i - i / (kSteps + 1)) / kSteps; };
+  const auto angle = [](int i) {
+    const int step = i - i / (kSteps + 1);  // each quarter starts at the angle where the last ended
+    return kTurn / 4 * float(step) / kSteps;
+  };
   Grid grid;
   std::vector<Vec3> normals;
   for (int row = 0; row < 2 * (kSteps + 1); ++row) {

@@ -55,6 +55,8 @@ Json Take(Json& object, const std::string& key, Json otherwise = {}) {
   return value;
 }
 
+bool IsTrue(const Json& value) { return value.is_boolean() ? value.get<bool>() : value != 0; }
+
 // A file laid over those that it includes; their parts come before its own.
 Json Load(const std::filesystem::path& file, int depth = 0) {
   std::ifstream stream{file};
@@ -191,7 +193,7 @@ class Builder {
 
   Node BuildPart(Json part, Scope scope, const Node& earlier) const {
     const Json condition = scope.Resolve(Take(part, "if", true));
-    if (condition == false || condition == 0) return {};
+    if (!IsTrue(condition)) return {};
     scope.variables.update(scope.Resolve(Take(part, "with", Json::object())));
     const Json parts = scope.Resolve(Take(part, "insert"));
     const Json own_parts = Take(part, "parts", parts);
