@@ -144,7 +144,7 @@ void Replay::Lift() {
 void Replay::Hitch(double seconds) {
   MixUntil(world().audio().now() + ToSamples(seconds));
   const double lost = std::max(0.0, seconds - kMaxCatchUpSeconds);
-  world().audio().Skip(std::round(lost * kFramesPerSecond) * kFrameSeconds);
+  world().Skip(std::round(lost * kFramesPerSecond) * kFrameSeconds);
 }
 
 std::vector<std::string> Replay::Sounding() {

@@ -86,7 +86,7 @@ void Window::Run(const std::function<void()>& step) {
     std::this_thread::sleep_for(Duration(pacer.SecondsToWait(Now())));
     const int frames = pacer.TakeDueFrames(Now());
     if (frames == 0) continue;
-    world_.audio().Skip(pacer.dropped_seconds());
+    world_.Skip(pacer.dropped_seconds());
 
     const std::vector<SDL_Event> events = FetchEvents();
     std::size_t handled = 0;

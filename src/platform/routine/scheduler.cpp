@@ -38,6 +38,10 @@ void RoutineScheduler::Step() {
   std::erase_if(instances_, [](const Instance& instance) { return instance.ended; });
 }
 
+void RoutineScheduler::Skip(double seconds) {
+  for (Instance& instance : instances_) instance.wake_time -= seconds;
+}
+
 void RoutineScheduler::Resume(std::size_t index) {
   const Routine::Handle handle = instances_[index].routine.handle();
   handle.resume();  // may start other routines, and so move the instances

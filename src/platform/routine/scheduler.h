@@ -25,6 +25,8 @@ class RoutineScheduler {
   bool IsRunning(Owner owner, std::string_view name) const;
 
   void Step();
+  // Shortens every wait.
+  void Skip(double seconds);
 
  private:
   struct Instance {

@@ -33,6 +33,11 @@ void World::Step() {
   preferences_.Commit();
 }
 
+void World::Skip(double seconds) {
+  audio_.Skip(seconds);
+  routines_.Skip(seconds);
+}
+
 void World::Enlist(Behaviour& behaviour) {
   behaviours_[static_cast<std::size_t>(behaviour.phase_)].push_back(&behaviour);
 }

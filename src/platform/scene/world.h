@@ -40,6 +40,9 @@ class World {
 
   // One logic frame.
   void Step();
+  // Time that passed without frames. The sound went on through it, so the waits that are timed
+  // against the sound, such as a starter's, count it too.
+  void Skip(double seconds);
 
   // The parent of all top-level objects.
   Object& root() const { return *root_; }
