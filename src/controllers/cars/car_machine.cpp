@@ -17,6 +17,8 @@ constexpr Fade kFadeoutIdlingModeChange{"FadeoutIdlingModeChange", &FadingPlayer
                                         &EngineState::ifadeoutidling};
 
 constexpr double kSetLingerSeconds = 0.5;
+// A set that is left while its starter turns has to see the start through.
+constexpr double kStarterLingerSeconds = 3.5;
 
 // A fall has one crackle and one whistle from the first of these speeds, and others from the
 // second.
@@ -192,7 +194,7 @@ bool CarMachine::ChooseSet(int index) {
   const bool changes = index != sets_.index();
   set_chosen_ = true;
   engine_.ExhaustMode = index;
-  sets_.Select(index, kSetLingerSeconds);
+  sets_.Select(index, AwaitsIdle() ? kStarterLingerSeconds : kSetLingerSeconds);
   sets_.ShowExhaust(index);
   if (changes) CrossFadeIdle();
   return true;
