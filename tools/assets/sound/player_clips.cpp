@@ -22,6 +22,7 @@ constexpr int kGearIdleMargin = 500;
 constexpr double kIdleLoop = 2.8;
 constexpr double kSportIdleLoad = 0.3;
 constexpr double kCutLoop = 2.4;
+constexpr double kFlywheelLag = 0.2;
 constexpr double kBuiltInLimiter = 12;  // seconds of it at the end of a rise
 
 constexpr double kLaunchRpm = 8000;
@@ -140,7 +141,8 @@ class Recording {
     const double seconds =
         idle_return < table ? std::max(table, idle_return + voice_.idle_fade_in) : table;
     const Drive drive{seconds, [&](double time) {
-                        return Instant{TableSpeed(row_, time),
+                        // Where it plays on under the idle it must not sink out of tune with it.
+                        return Instant{std::max(TableSpeed(row_, time), voice_.speeds.idle),
                                        first_load * SmoothRamp(time, kThrottleShuts, -0.02)};
                       }};
     return Shaped(Play(drive),
@@ -155,7 +157,9 @@ class Recording {
 
   Signal Limiter() {
     const auto [low, high] = std::minmax<double>({1.0 * row_.first, 1.0 * row_.second});
-    return Loop({low, high, row_.period}, row_.crackles ? 0.7 : 0);
+    // The needle leaps between the two; a flywheel only gets part of the way.
+    const double lag = kFlywheelLag * (high - low);
+    return Loop({low + lag, high - lag, row_.period}, row_.crackles ? 0.7 : 0);
   }
 
   // `bangs` is the share of the cuts whose fuel goes off in the pipe.
@@ -164,7 +168,7 @@ class Recording {
     Drive drive{2 * cuts * stutter.period, [&](double time) { return stutter.At(time); }, true};
     for (int cut = 0; cut < cuts; ++cut) {
       const double time = (2 * cut + dice_.Between(0.9, 1.4)) * stutter.period;
-      if (dice_.Chance(bangs)) drive.bangs.push_back({time, dice_.Between(0.4, 1)});
+      if (dice_.Chance(bangs)) drive.bangs.push_back({time, dice_.Between(0.3, 0.7)});
     }
     return Play(drive);
   }
