@@ -41,9 +41,37 @@ const Ride kRides[] = {
     {"Jawa", 2, 1, false, false},     {"Vespa", 0, 1, false, false},
     {"Vespa", 1, 1, false, false, 0, 2000}, {"Vespa", 2, 1, false, false, 0, 2000},
 };
+
+// Each is driven with sport mode off and on.
+const Ride kCarRides[] = {
+    {"GTRR35", 0, 3},      {"GTRR35", 1, 3},     {"GTRR35", 2, 3},
+    {"Aventador", 0, 6},   {"Aventador", 1, 6},  {"Aventador", 2, 3},
+    {"Supra", 0, 3},       {"Supra", 1, 6},      {"Supra", 2, 3},
+    {"Hellcat", 0, 4},     {"Hellcat", 1, 4},    {"Hellcat", 2, 3},
+    {"Ferrari488", 0, 4},  {"Ferrari488", 1, 6}, {"Ferrari488", 2, 3},
+    {"Mustang", 0, 4},     {"Mustang", 1, 4},    {"Mustang", 2, 4},
+    {"GTRR34", 0, 3},      {"GTRR34", 1, 4},     {"S1000RR", 0, 5},
+    {"CorvetteZR1", 0, 4, false, true, 0.086}, {"CorvetteZR1", 1, 4, false, true, 0.056},
+};
 // clang-format on
 
+std::vector<Ride> AllRides() {
+  std::vector<Ride> rides(std::begin(kRides), std::end(kRides));
+  for (Ride ride : kCarRides) {
+    rides.push_back(ride);
+    ride.sport = true;
+    rides.push_back(ride);
+  }
+  return rides;
+}
+
 constexpr double kLongestHole = 0.03;
+
+// Bangs have no pitch, and they are louder than an idle.
+bool CracklesOverIdle(const TraceRow& row) {
+  return row.engine->itrate == Code(SoundState::kIdle) &&
+         testing::Value(row.playing, testing::Contains(testing::HasSubstr("Crackle")));
+}
 
 class RoadTest : public testing::TestWithParam<Ride> {
  protected:
@@ -117,6 +145,7 @@ class RoadTest : public testing::TestWithParam<Ride> {
       if (row.time < from || row.time >= to) continue;
       const bool borrowed = ride.idle_heard != 0 && row.engine->itrate == Code(SoundState::kIdle);
       rpm.push_back(borrowed ? ride.idle_heard : row.engine->rpm1);
+      if (CracklesOverIdle(row)) rpm.back() = 0;
       if (std::exchange(state, row.engine->itrate) == row.engine->itrate) continue;
       rpm.back() = 0;  // two clips sound across a hand-over, so there is no one pitch to read
       if (ride.sport) continue;
@@ -152,7 +181,7 @@ TEST_P(RoadTest, ReachesEveryStateAndSoundsRightOnTheWay) {
   EXPECT_THAT(drive.warnings(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, RoadTest, testing::ValuesIn(kRides),
+INSTANTIATE_TEST_SUITE_P(Sets, RoadTest, testing::ValuesIn(AllRides()),
                          testing::PrintToStringParamName());
 
 }  // namespace
