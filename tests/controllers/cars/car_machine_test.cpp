@@ -1,0 +1,198 @@
+// What all the performance cars do alike, each case on a car in which it shows.
+#include "controllers/cars/car_drive.h"
+#include "players/events/exhaust_pop.h"
+
+namespace motorhum {
+namespace {
+
+using enum SoundState;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool FlashIsOn(CarDrive& drive) {
+  bool on = false;
+  drive.world().root().ForEach<LighExhaustPop>(
+      [&](const LighExhaustPop& light) { on = light.visible(); });
+  return on;
+}
+
+TEST(CarMachine, TheThrottleWaitsForTheIdleInTheR35ButNotInTheMustang) {
+  for (const auto& [tag, state] : {std::pair("GTRR35", kOff), std::pair("Mustang", kBlip)}) {
+    CarDrive drive(tag);
+    drive.Tap("key");
+    drive.Tap("start");
+    drive.Wait(2);
+    drive.Slide("throttle", 100);
+    EXPECT_EQ(drive.engine().itrate, state) << tag;
+    EXPECT_EQ(drive.Hear("Idling", 1).empty(), state == kBlip) << tag;
+  }
+}
+
+TEST(CarMachine, AStopDuringTheStarterLeavesNothingRunningAndTheButtonFree) {
+  for (const char* tag : {"Aventador", "Mustang", "S1000RR"}) {
+    SCOPED_TRACE(tag);
+    CarDrive drive(tag);
+    drive.Tap("key");
+    drive.Wait(2.5);
+    drive.Tap("start");
+    drive.Wait(0.8);
+    drive.Tap("key");
+    drive.Wait(0.2);
+    EXPECT_EQ(drive.gauge().fill, 0);
+    drive.Wait(3);
+    EXPECT_EQ(drive.engine().istart, RunPhase::kStopped);
+    EXPECT_THAT(drive.Sounding(), IsEmpty());
+    EXPECT_NO_THROW(drive.StartEngine());
+  }
+}
+
+TEST(CarMachine, OnlyTheMustangAndTheHuracanLockTheButtonWhileTheStarterTurns) {
+  for (const auto& [tag, locks] :
+       {std::pair("Mustang", true), std::pair("S1000RR", true), std::pair("GTRR34", false)}) {
+    CarDrive drive(tag);
+    drive.Tap("key");
+    drive.Tap("start");
+    drive.Wait(1);
+    drive.Tap("start");
+    EXPECT_EQ(drive.engine().istartfromtouch == StartRequest::kRunning, locks) << tag;
+  }
+}
+
+TEST(CarMachine, ASwitchAtIdleCrossFadesAndASwitchBackKeepsTheCarAlive) {
+  CarDrive drive("GTRR35");
+  drive.StartAndSettle();
+  drive.Press("set-1");
+  drive.Wait(0.2);
+  EXPECT_THAT(drive.Hear("Idling", 0.05), ElementsAre("AudioIdlingR35", "AudioIdlingR35Aft1"));
+  drive.Press("set-0");
+  drive.Wait(1.5);
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioIdlingR35"));
+  drive.StabToTheLimiter();
+}
+
+TEST(CarMachine, ASwitchWhileTheStarterTurnsEndsInTheNewSetsIdle) {
+  for (const char* tag : {"GTRR35", "Hellcat", "Mustang", "CorvetteZR1"}) {
+    CarDrive drive(tag);
+    drive.Tap("key");
+    drive.Tap("start");
+    drive.Wait(1);
+    drive.Press("set-1");
+    drive.Wait(3);
+    EXPECT_EQ(drive.probe().sound_set(), 1) << tag;
+    EXPECT_THAT(drive.Sounding(), ElementsAre(testing::HasSubstr("Idling"))) << tag;
+  }
+}
+
+TEST(CarMachine, ASwitchIsRefusedWhileTheEngineRevsAndSomeSaySo) {
+  const struct {
+    std::string tag;
+    std::string button;
+    bool note;
+  } refusals[] = {{"Supra", "set-1", true},
+                  {"Supra", "set-2", false},
+                  {"Mustang", "set-1", true},
+                  {"GTRR34", "set-1", true},
+                  {"CorvetteZR1", "set-1", true}};
+  for (const auto& [tag, button, note] : refusals) {
+    SCOPED_TRACE(tag + " " + button);
+    CarDrive drive(tag);
+    drive.StartEngine();
+    drive.StabToTheLimiter();
+    drive.Press(button);
+    EXPECT_EQ(drive.probe().sound_set(), 0);
+    drive.Wait(2.8);
+    EXPECT_EQ(drive.Sees("warning"), note);
+    drive.Wait(0.5);
+    EXPECT_FALSE(drive.Sees("warning"));
+  }
+}
+
+TEST(CarMachine, AnEngineLeftRevvingStopsOnReturnAndOnlyTheR34KeepsItsExhaust) {
+  for (const auto& [tag, set] : {std::pair("Aventador", 0), std::pair("Mustang", 0),
+                                 std::pair("CorvetteZR1", 0), std::pair("GTRR34", 1)}) {
+    SCOPED_TRACE(tag);
+    CarDrive drive(tag, {"set-1"});
+    drive.StartEngine();
+    drive.StabToTheLimiter();
+    drive.Open(drive.trace().back().scene);
+    drive.Lift();
+    EXPECT_EQ(drive.engine().itrate, kOff);
+    EXPECT_EQ(drive.probe().sound_set(), set);
+    EXPECT_FALSE(drive.Sees("warning"));
+    EXPECT_THAT(drive.Hear("Shutting", 0.2), testing::SizeIs(1));
+  }
+}
+
+TEST(CarMachine, AFallHasTheCrackleAndTheWhistleOfItsSpeed) {
+  const struct {
+    int rpm;
+    std::set<std::string> heard;
+  } falls[] = {{3000, {"AudioScriptCrackle4000S1000RR"}},
+               {4500, {"AudioScriptCrackle6000S1000RR", "AudioScriptTurboLow"}},
+               {6500, {"AudioScriptCrackle8000Aventador", "AudioScriptTurbo"}}};
+  for (const auto& [rpm, heard] : falls) {
+    for (const bool switched_on : {true, false}) {
+      CarDrive drive("Aventador");
+      if (switched_on) {
+        drive.Press("sport");
+        drive.Press("turbo");
+      }
+      drive.StartEngine();
+      drive.RiseTo(rpm);
+      drive.Lift();
+      EXPECT_EQ(drive.Hear("AudioScript", 1), switched_on ? heard : std::set<std::string>()) << rpm;
+    }
+  }
+}
+
+TEST(CarMachine, LettingGoOfARiseInSportModeBackfiresOnceAboveTheCarsMark) {
+  const struct {
+    std::string tag;
+    int rpm;
+    int flames;
+  } rises[] = {
+      {"Aventador", 5500, 0}, {"Aventador", 6500, 2}, {"Mustang", 3300, 0}, {"Mustang", 4500, 4}};
+  for (const auto& [tag, rpm, flames] : rises) {
+    CarDrive drive(tag, {"sport"});
+    drive.StartEngine();
+    drive.RiseTo(rpm);
+    drive.Lift();
+    EXPECT_EQ(drive.CountFlames(1), flames) << tag << " at " << rpm;
+  }
+}
+
+TEST(CarMachine, SportModeChangesTheLimiterOfTheSetsThatHaveASecondOne) {
+  const struct {
+    std::string tag;
+    std::string set;
+    std::string limiter;
+    int flames;
+  } cars[] = {{"GTRR35", "set-1", "CracklesR35Aft1", 4}, {"Supra", "set-0", "CracklesSupra", 4},
+              {"Supra", "set-1", "AventadorAft1", 4},    {"Aventador", "set-0", "Aventador", 0},
+              {"Hellcat", "set-2", "CracklesR35Tit", 0}, {"GTRR34", "set-0", "CracklesR34", 2},
+              {"GTRR34", "set-1", "MustangBorla1", 2},   {"Mustang", "set-0", "Mustang", 0}};
+  for (const auto& [tag, set, limiter, flames] : cars) {
+    SCOPED_TRACE(tag + " " + set);
+    CarDrive drive(tag, {set, "sport"});
+    drive.StartEngine();
+    drive.StabToTheLimiter();
+    EXPECT_EQ(drive.CountFlames(1), flames);
+    EXPECT_THAT(drive.Hear("Limiter", 0.1), ElementsAre("AudioNRevLimiter" + limiter));
+    drive.LetItIdle();
+    EXPECT_EQ(drive.CountFlames(0.1), 0);
+  }
+}
+
+TEST(CarMachine, AStopInTheMiddleOfAFlashDoesNotLeaveItOn) {
+  CarDrive drive("GTRR35", {"sport"});
+  drive.StartEngine();
+  drive.ReleaseFrom(6000);
+  drive.Press("start");
+  ASSERT_EQ(drive.engine().itrate, kOff);
+  EXPECT_TRUE(FlashIsOn(drive));
+  drive.Wait(0.1);
+  EXPECT_FALSE(FlashIsOn(drive));
+}
+
+}  // namespace
+}  // namespace motorhum
