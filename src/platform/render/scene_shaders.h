@@ -258,8 +258,10 @@ layout(location = 1) in vec4 a_shape;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_to_clip;
 out vec4 v_shape, v_color;
+out float v_height;
 
 void main() {
+  v_height = a_position.y;
   v_shape = a_shape;
   v_color = a_color;
   gl_Position = u_to_clip * vec4(a_position, 1.0);
@@ -269,6 +271,7 @@ void main() {
 inline constexpr std::string_view kSpriteFragment = R"(
 in vec4 v_shape;  // the place in the sprite from -1 to 1, raggedness, seed
 in vec4 v_color;
+in float v_height;
 
 void main() {
   float square = dot(v_shape.xy, v_shape.xy);
@@ -276,7 +279,8 @@ void main() {
   float halo = body * body / (1.0 + 14.0 * square);
   float noise = textureLod(u_noise, v_shape.xy * 0.16 + v_shape.w * vec2(7.0, 31.0), 0.0).r;
   float wisp = smoothstep(0.0, 0.7, body * (1.0 + v_shape.z * (noise * 3.0 - 1.9))) * body;
-  o_color = v_color * (v_shape.z > 0.0 ? wisp : halo);
+  // A glow dies away towards the ground, which would else cut it off in a straight line.
+  o_color = v_color * (v_shape.z > 0.0 ? wisp : halo * smoothstep(0.0, 0.35, v_height));
 }
 )";
 
