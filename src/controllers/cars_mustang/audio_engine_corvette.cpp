@@ -38,6 +38,7 @@ void AudioEngineCorvette::SwitchTo(Seat seat) {
   if (seat == kInterior) sets_.all()[kExterior].sound_source().Hide();
   SetShown(views_.CorvetteMainCameraView, seat == kExterior);
   SetShown(views_.CorvettConsoleCameraView, seat == kInterior);
+  SetShown(views_.tachometer, seat == kExterior);
 }
 
 // After a blip the idle fades in from silence.

@@ -10,6 +10,7 @@ namespace motorhum {
 struct CorvetteViews {
   Object* CorvetteMainCameraView = nullptr;
   Object* CorvettConsoleCameraView = nullptr;
+  Object* tachometer = nullptr;  // the screen's own, which gives way to the car's
 };
 
 class AudioEngineCorvette : public CarMachine, public Singleton<AudioEngineCorvette> {

@@ -14,7 +14,6 @@ class AudioEngineHellcat : public SoftIdleMachine, public Singleton<AudioEngineH
   AudioEngineHellcat(Object& object, RunState& run, ControllerLinks links);
 
   void SuperChargerEnable();
-  bool supercharger_on() const { return supercharger_on_; }
 
  private:
   void StartBlip() override;

@@ -21,7 +21,7 @@ constexpr TextStyle kDigits{
 // A fill gauge moves in fortieths, which are finer at low speeds than at high ones. This is the
 // speed that each stands for; the first is where the gauge rests.
 constexpr int kFillSteps = 40;
-constexpr int kRpmByFillStep[] = {0,    0,    1000, 1250, 1750, 2000, 2200, 2400, 2700, 2900,
+constexpr int kRpmByFillStep[] = {0,    0,    1000, 1250, 2000, 2000, 2200, 2400, 2700, 2900,
                                   3100, 3400, 3700, 3900, 4100, 4400, 4700, 4900, 5100, 5400,
                                   5750, 6250, 6750, 7250, 7750, 8250, 8750, 9250};
 

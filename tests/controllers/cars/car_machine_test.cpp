@@ -1,5 +1,7 @@
 // What all the performance cars do alike, each case on a car in which it shows.
 #include "controllers/cars/car_drive.h"
+#include "platform/audio/audio_source.h"
+#include "platform/base/random.h"
 #include "players/events/exhaust_pop.h"
 
 namespace motorhum {
@@ -192,6 +194,45 @@ TEST(CarMachine, AStopInTheMiddleOfAFlashDoesNotLeaveItOn) {
   EXPECT_TRUE(FlashIsOn(drive));
   drive.Wait(0.1);
   EXPECT_FALSE(FlashIsOn(drive));
+}
+
+// One move of a driver who does not wait for anything.
+void Thrash(CarDrive& drive, Random& dice) {
+  constexpr const char* kButtons[] = {"set-0", "set-1", "set-2", "sport", "normal", "gt500"};
+  const int move = dice.Range(0, 20);
+  if (move < 7) {
+    drive.Slide("throttle", dice.Range(0.F, 100.F));
+  } else if (move < 13) {
+    drive.Lift();
+  } else if (move < 19) {
+    const char* button = kButtons[move - 13];
+    if (drive.world().ui().Find(button)) drive.Press(button);
+  } else {
+    drive.Press("start");
+  }
+  drive.Wait(dice.Range(0, 3) == 0 ? dice.Range(0.F, 2.F) : dice.Range(0.F, 0.1F));
+}
+
+TEST(CarMachine, ComesBackToAFullIdleOfOneLoopHoweverItIsDriven) {
+  Random dice(1);
+  for (const char* tag : {"GTRR35", "Aventador", "Supra", "Hellcat", "Ferrari488", "Mustang",
+                          "GTRR34", "CorvetteZR1", "S1000RR"}) {
+    CarDrive drive(tag);
+    drive.StartEngine();
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(testing::Message() << tag << " in round " << round);
+      for (int move = 0; move < 12; ++move) Thrash(drive, dice);
+      drive.Slide("throttle", 0);  // it does not spring back while the engine is off
+      drive.Lift();
+      if (drive.engine().istartfromtouch == StartRequest::kStopped) drive.Press("start");
+      drive.Wait(6);
+      ASSERT_EQ(drive.engine().itrate, kIdle);
+      std::vector<std::string> heard = drive.Sounding();
+      std::erase(heard, "AudioIdlingMustangSport");
+      ASSERT_THAT(heard, ElementsAre(testing::HasSubstr("Idling")));
+      ASSERT_EQ(drive.world().root().Find(heard[0])->Get<AudioSource>()->volume(), 1);
+    }
+  }
 }
 
 }  // namespace

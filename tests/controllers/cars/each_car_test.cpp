@@ -125,10 +125,10 @@ TEST(Corvette, TheViewGoesInAndOutWithTheSound) {
   CarDrive drive("CorvetteZR1");
   drive.StartAndSettle();
   drive.Press("set-1");
-  EXPECT_FALSE(drive.Sees("main-camera"));
+  EXPECT_FALSE(drive.Sees("main-camera") || drive.Sees("tachometer"));
   EXPECT_THAT(drive.Hear("Audio", 1), ElementsAre("AudioIdlingCorvetteInterior"));
   drive.Press("set-0");
-  EXPECT_TRUE(drive.Sees("main-camera"));
+  EXPECT_TRUE(drive.Sees("main-camera") && drive.Sees("tachometer"));
 }
 
 TEST(Huracan, EachDriveModeHasItsOwnIdleAndOnlyOneOutlastsAChange) {
