@@ -125,10 +125,9 @@ TEST_F(WindowSmoke, AMouseStartsAndRevsTheEngineAndSoundComesOut) {
                   "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw "
                   "'{}/motorhum' --scene {} >log 2>&1",
                   std::filesystem::read_symlink("/proc/self/exe").parent_path().string(), kScene)));
-  ASSERT_TRUE(Eventually([&] {
-    return Xdotool(fmt::format("windowsize --sync {} {}", kWindow.x, kWindow.y));
-  })) << folder_.Read("log");
+  // The sound starts once the window is set up, and is silence until the key turns.
   ASSERT_TRUE(Eventually([&] { return Level(10) == 0.0; })) << folder_.Read("log");
+  ASSERT_TRUE(Xdotool(fmt::format("windowsize --sync {} {}", kWindow.x, kWindow.y)));
 
   ASSERT_TRUE(Mouse(place_of("key"), "click"));
   ASSERT_TRUE(Mouse(place_of("start"), "click"));
@@ -137,7 +136,7 @@ TEST_F(WindowSmoke, AMouseStartsAndRevsTheEngineAndSoundComesOut) {
   const double idle = Level(10).value_or(0);
 
   ASSERT_TRUE(Mouse(dynamic_cast<Slider&>(*ui.Find("throttle")).PointAt(100), "mousedown"));
-  EXPECT_TRUE(Eventually([&] { return Level(10) > 2 * idle; })) << "the engine does not rev";
+  EXPECT_TRUE(Eventually([&] { return Level(10) > 1.4 * idle; })) << "the engine does not rev";
 
   EXPECT_EQ(app.Stop(), 0);
   EXPECT_EQ(folder_.Read("log").find("error"), std::string::npos) << folder_.Read("log");

@@ -193,9 +193,10 @@ Hint BuildHint(Object& canvas, std::string_view name, std::string_view text, Box
   Object& hint = kit::Group(canvas, name);
   Object& words = kit::Shape(hint, bubble, {.color = theme::kAccent, .radius = 20}).object();
   kit::Label(words, text, {}, theme::kTitle.Sized(27).Colored(theme::kBackground));
-  // The bubble's point, on the side that faces the control.
-  const Vec2 point =
-      glm::clamp(control.centre - bubble.centre, -bubble.size / 2.F, bubble.size / 2.F);
+  // The bubble's point is on the side that faces the control.
+  const Vec2 towards = control.centre - bubble.centre;
+  const Vec2 half = bubble.size / 2.F;
+  const Vec2 point = towards.x > half.x ? Vec2{half.x, 0} : Vec2{towards.x, -half.y};
   kit::Shape(words, {point, {22, 22}}, {.color = theme::kAccent, .radius = 3})
       .transform()
       .Rotate(kAxisZ, 45);

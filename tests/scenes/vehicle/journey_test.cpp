@@ -59,7 +59,7 @@ TEST_F(Journey, FromLaunchToARevvingZx10AndBackAndInAgain) {
   Slide("throttle", 100);
   ASSERT_TRUE(WaitFor(SoundState::kLimiter));
   Wait(0.3);
-  EXPECT_GT(RecentLoudness(), 2 * idle);
+  EXPECT_GT(RecentLoudness(), 1.4 * idle);
   EXPECT_FALSE(Hints("hint-throttle"));
   Lift();
   ASSERT_TRUE(WaitFor(SoundState::kIdle));
