@@ -167,7 +167,8 @@ class Recording {
     const int cuts = std::lround(kCutLoop / (2 * stutter.period));
     Drive drive{2 * cuts * stutter.period, [&](double time) { return stutter.At(time); }, true};
     for (int cut = 0; cut < cuts; ++cut) {
-      const double time = (2 * cut + dice_.Between(0.9, 1.4)) * stutter.period;
+      // The first sparks after the cut are what light it.
+      const double time = (2 * cut + dice_.Between(1.55, 1.95)) * stutter.period;
       if (dice_.Chance(bangs)) drive.bangs.push_back({time, dice_.Between(0.3, 0.7)});
     }
     return Play(drive);
