@@ -9,9 +9,11 @@ namespace motorhum::sound {
 namespace {
 
 constexpr double kPastTheLimiter = 0.03;
+constexpr double kUnderTheLimiter = -24;  // decibels
+constexpr double kBeyondTheTable = 0.25;
 constexpr double kShortestLayer = 0.01;
 constexpr double kManifoldFills = 0.09;
-constexpr int kHighestBand = 8000;
+constexpr int kHighestBand = 10000;
 
 std::optional<double> DelayOf(const PlayerRow& layer, int rpm) {
   const BlipBand& band = layer.BandFor(rpm);
@@ -58,15 +60,18 @@ std::optional<LayerCut> CutOf(const Catalogue& catalogue, const PlayerRow& layer
 
   const PlayerRow& clock = ClockOf(catalogue, *layer.set);
   const auto layers = catalogue.Members(*layer.set, layer.family);
+  // How long it sounds in a blip from `rpm`: until the next layer, or else until the limiter.
+  const auto needed = [&](int rpm, double past_the_limiter) {
+    const std::optional<double> start = DelayOf(layer, rpm);
+    if (!start) return 0.0;
+    const double left = TimeOfLimiter(clock) + past_the_limiter - clock.PositionFor(rpm) - *start;
+    return std::min(GapAfter(layer, layers, rpm).value_or(left), left);
+  };
   LayerCut cut{.from = clock.PositionFor(idle) + *delay};
-  if (const std::optional<double> gap = GapAfter(layer, layers, idle)) {
-    cut.hand_over = cut.from + *gap;
-  } else {
-    cut.hand_over = TimeOfLimiter(clock) + kPastTheLimiter - kLayerOverlap;
-  }
+  cut.hand_over = cut.from + needed(idle, kPastTheLimiter - kLayerOverlap);
   cut.to = std::max(cut.hand_over, cut.from + kShortestLayer);
   for (int rpm = idle; rpm <= kHighestBand; rpm += PlayerRow::kBucketRpm) {
-    cut.to = std::max(cut.to, cut.from + GapAfter(layer, layers, rpm).value_or(0));
+    cut.to = std::max(cut.to, cut.from + needed(rpm, 0));
   }
   return cut;
 }
@@ -78,7 +83,7 @@ Signal BlipLayer(const Catalogue& catalogue, const PlayerRow& layer, const Voice
 
   const PlayerRow& clock = ClockOf(catalogue, *layer.set);
   const double stab = clock.PositionFor(layer.set->idle_rpm);
-  Drive sweep{clock.TableSeconds() + 2 * kPastTheLimiter, [&](double time) {
+  Drive sweep{clock.TableSeconds() + kBeyondTheTable, [&](double time) {
                 return Instant{SpeedAt(clock.rpm, clock.step_ms / 1000.0, time),
                                Ramp(time, stab, stab + kManifoldFills)};
               }};
@@ -99,6 +104,8 @@ Signal BlipLayer(const Catalogue& catalogue, const PlayerRow& layer, const Voice
       slice[i] = std::lerp(slice[i], out_of_step[i], share);
     }
   }
+  // Some layers only start once the limiter has taken over, and must not stick out of it.
+  if (cut->hand_over < cut->from) slice = WithPeak(std::move(slice), kUnderTheLimiter);
   return Faded(std::move(slice), kLayerOverlap, kLayerOverlap);
 }
 

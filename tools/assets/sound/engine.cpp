@@ -106,15 +106,17 @@ double Engine::Loudness(const Instant& instant) const {
 }
 
 double Engine::Height(double rpm) const {
-  const Speeds& speeds = voice_.speeds;
-  return Ramp(std::log(std::max(rpm, 1.0)), std::log(speeds.idle), std::log(speeds.limiter));
+  return Ramp(std::log(std::max(rpm, 1.0) / voice_.speeds.idle), 0, std::log(Range()));
 }
+
+// The top speed over the idle speed. A limiter's clip bounces above the speed that starts it.
+double Engine::Range() const { return 1.12 * voice_.speeds.limiter / voice_.speeds.idle; }
 
 // The first probe is the idle itself. The others sweep halfway to their neighbours, so that none
 // sits on a single resonance.
 Drive Engine::Probe(int probe, double load) const {
   constexpr double kFiringsHeard = 40;
-  const double spacing = std::pow(voice_.speeds.limiter / voice_.speeds.idle, 1.0 / (kProbes - 1));
+  const double spacing = std::pow(Range(), 1.0 / (kProbes - 1));
   const double rpm = voice_.speeds.idle * std::pow(spacing, probe);
   const double seconds = std::max(0.3, kFiringsHeard * 60 / (rpm * voice_.firings_per_rev()));
   const double sweep = probe == 0 ? 1 : spacing;

@@ -27,16 +27,17 @@ class Engine {
 
  private:
   // Few enough that a pipe's resonances still swell as the pitch passes through them.
-  static constexpr int kProbes = 6;
+  static constexpr int kProbes = 8;
 
-  // What a source needs, in decibels, from idle up to the limiter.
+  // What a source needs, in decibels, from idle up to the top speed.
   struct Trim {
     std::array<double, kProbes> shut{};
     std::array<double, kProbes> open{};
   };
 
-  // 0 at idle, 1 at the limiter, by octaves.
+  // 0 at idle, 1 at the top speed, by octaves.
   double Height(double rpm) const;
+  double Range() const;
   Drive Probe(int probe, double load) const;
   void MixTrimmed(Signal& mix, const Signal& source, const Trim& trim, const Run& run) const;
   Signal Bangs(const Drive& drive, std::size_t samples, Dice& dice) const;

@@ -23,7 +23,6 @@ constexpr double kIdleLoop = 2.8;
 constexpr double kSportIdleLoad = 0.3;
 constexpr double kCutLoop = 2.4;
 constexpr double kFlywheelLag = 0.2;
-constexpr double kBuiltInLimiter = 12;  // seconds of it at the end of a rise
 
 constexpr double kLaunchRpm = 8000;
 constexpr double kLaunchDropRpm = 4000;
@@ -123,12 +122,8 @@ class Recording {
 
   // The load grows from `first_load` at idle to `load` an octave higher.
   Signal Rise(double first_load, double load) const {
-    const double table = row_.TableSeconds();
-    const bool has_limiter = !catalogue_.Members(*row_.set, Family::kLimiter).empty();
-    const Stutter limiter{0.98 * row_.rpm.back(), 1.02 * row_.rpm.back(), 0.05};
     return Play(
-        {table + (has_limiter ? 0 : kBuiltInLimiter), [&](double time) {
-           if (time > table && !has_limiter) return limiter.At(time - table);
+        {row_.TableSeconds(), [&](double time) {
            const double rpm = TableSpeed(row_, time);
            return Instant{rpm, std::lerp(first_load, load, Ramp(rpm / voice_.speeds.idle, 1, 2))};
          }});
