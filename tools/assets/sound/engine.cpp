@@ -24,7 +24,7 @@ struct Law {
   double pulling, flat_out;  // throttle open
 };
 
-constexpr Law kLoudness{-29.5, -25.5, -25, -19.5};
+constexpr Law kLoudness{-29.5, -25.8, -25.3, -20.2};
 
 struct Source {
   Signal (*play)(const Voice&, const Run&, Dice&);
