@@ -41,11 +41,11 @@ Slider& Lever(Object& canvas, std::string_view name, std::string_view caption, B
   Object& track = kit::Panel(canvas, name, box).object();
   Rect::Of(track).image->style.radius = kLeverRadius;
   auto& slider = track.Add<Slider>(SliderRange{0, top}, Axis::kVertical);
-  Image& fill = kit::Shape(track, {{}, box.size},
+  Image& fill = kit::Shape(track, {{}, box.size - 12.F},
                            {.color = theme::kAccent.WithAlpha(0.1F),
                             .gradient = Gradient::kUp,
                             .color_to = theme::kAccent.WithAlpha(0.9F),
-                            .radius = kLeverRadius,
+                            .radius = kLeverRadius - 6,
                             .fill = Fill::kUp});
   constexpr float kMarkSpacing = 70;
   for (float y = kGripHeight + 40; y < box.size.y - 30; y += kMarkSpacing) {
@@ -129,15 +129,20 @@ Object& BuildTachometer(VehicleScene& scene) {
                      .object();
   card.Add<Tachometer>(scene.vehicle.tachometer, scene.links.gauge);
 
-  const auto neutral = [&card](Color color) {
+  const auto neutral = [](Object& parent, Color color) -> Object& {
     Object& lamp =
-        kit::Shape(card, {{-176, -52}, {46, 46}}, {.color = color, .radius = 12, .stroke = 2.5F})
+        kit::Shape(parent, {{-176, -52}, {46, 46}}, {.color = color, .radius = 12, .stroke = 2.5F})
             .object();
     kit::Label(lamp, "N", {}, theme::kTitle.Sized(28).Colored(color));
-    return &lamp;
+    return lamp;
   };
-  scene.links.ignition.NeutralButtonOn = neutral(theme::kAccent);
-  scene.links.ignition.NeutralButtonOff = neutral(theme::kTrack);
+  neutral(card, theme::kTrack);
+  // The key powers the lamp, and a gear puts it out.
+  Object& powered = kit::Group(card, "neutral-lamp");
+  scene.links.ignition.NeutralButtonOn = &powered;
+  powered.Add<EveryFrame>([&lit = neutral(powered, theme::kAccent), &engine = scene.engine_state] {
+    lit.SetShown(engine.gear == 0);
+  });
 
   // The controller moves a marker between its two places; the card only grows, clear of the levers.
   Object& marker = scene.canvas.AddChild("RPMConsole1");
@@ -211,11 +216,11 @@ Hint BuildHint(Object& canvas, std::string_view name, std::string_view text, Box
 void BuildHints(VehicleScene& scene) {
   Object& canvas = scene.canvas;
   const Box above_ignition{{184, 232}, {304, 52}};
-  const Box beside_throttle{{1530, 640}, {400, 108}};
+  const Box beside_throttle{{1510, 556}, {440, 64}};
   const Hint key = BuildHint(canvas, "hint-key", "Turn the key", above_ignition, kKey, kFullyRound);
   const Hint start =
       BuildHint(canvas, "hint-start", "Press start", above_ignition, kStart, kFullyRound);
-  const Hint throttle = BuildHint(canvas, "hint-throttle", "Drag up to rev,\nstab to blip",
+  const Hint throttle = BuildHint(canvas, "hint-throttle", "Drag up to rev, stab to blip",
                                   beside_throttle, kThrottle, 42);
   canvas.Add<AnimatedArrowScript>(scene.engine_state, key, start, throttle);
 }
