@@ -15,6 +15,7 @@ constexpr float kBarRadius = 622;
 constexpr float kNumberRadius = 584;
 constexpr float kHalfSweep = 29.5F;
 constexpr int kLeastBars = 48;
+constexpr int kRpmPerSegment = 1000;
 constexpr TextStyle kDigits{
     .font = Font::kDigits, .size = 54, .color = theme::kInk, .align = Align::kRight};
 
@@ -33,13 +34,14 @@ Vec2 OnArc(float share, float radius) {
   return kPivot + radius * Vec2{-std::sin(angle), std::cos(angle)};
 }
 
-}  // namespace
-
-int IndicatedRpm(const Gauge& gauge, const TachometerScale& scale) {
+// The speed that a gauge stands for, whether it is a bar of segments or a fill.
+int IndicatedRpm(const Gauge& gauge) {
   const long step =
       std::clamp<long>(std::lround(gauge.fill * kFillSteps), 0, std::ssize(kRpmByFillStep) - 1);
-  return std::max(kRpmByFillStep[step], gauge.segments * scale.rpm_per_segment);
+  return std::max(kRpmByFillStep[step], gauge.segments * kRpmPerSegment);
 }
+
+}  // namespace
 
 // It looks before the controller's step, and so sees the gauge as the last frame's routines left
 // it: the dial sweep draws over what the step drew.
@@ -72,7 +74,7 @@ void Tachometer::AddScale() {
 }
 
 void Tachometer::Update() {
-  if (const int rpm = IndicatedRpm(gauge_, scale_); rpm != lit_rpm_) Light(rpm);
+  if (const int rpm = IndicatedRpm(gauge_); rpm != lit_rpm_) Light(rpm);
 
   // Where the console has no digits of its own, they tell what its lamps or its arc do.
   std::optional<int> readout = gauge_.readout;

@@ -21,9 +21,6 @@ struct SceneGauge : Component {
   Gauge gauge;
 };
 
-// The speed that a gauge stands for, whether it is a bar of segments or a fill.
-int IndicatedRpm(const Gauge& gauge, const TachometerScale& scale);
-
 class Tachometer : public Behaviour {
  public:
   enum class Face { kWhole, kDigits };  // beside a needle the digits are enough

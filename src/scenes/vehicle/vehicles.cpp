@@ -110,7 +110,7 @@ constexpr Vehicle kVehicles[] = {
      {.controller = "AudioEngineJawa2s", .camera = "Jawa2sCameraZoom", .ui = "UiJawaController",
       .hints = "AnimatedArrow1Jawa2sScript", .simple_painter = "ChangeColorI4"}},
     {"Vespa", "Vespa", "150 cc two-stroke single", kBike, Color::Bytes(150, 200, 222),
-     {7000, 6000, 450}, kSmallBikeExhausts, {.smokes = true},
+     {8000, 6000}, kSmallBikeExhausts, {.smokes = true},
      {.controller = "AudioEngineVespa2s", .camera = "Jawa2sCameraZoom", .ui = "UiVespaController",
       .simple_painter = "ChangeColorVespa2s"}},
 };

@@ -47,7 +47,6 @@ struct VehicleCast {
 struct TachometerScale {
   int top_rpm;
   int redline_rpm;
-  int rpm_per_segment = 1000;  // where the gauge is a bar
 };
 
 struct Vehicle {

@@ -90,6 +90,20 @@ TEST(VehicleScene, TheExhaustViewFacesThePipes) {
   }
 }
 
+TEST(VehicleScene, TheVespasCameraHeedsItsOwnEngineAndNotTheJawas) {
+  for (const auto& [revving, turns] :
+       {std::pair{"AudioEngineJawa2s", true}, {"AudioEngineVespa2s", false}}) {
+    Showpiece scene(VehicleTagged("Vespa"));
+    scene.app().run().Engine(revving).rpm1 = 5000;
+    const Vec3 before = scene.stage->orbit.transform().position;
+    for (const float x : {700.F, 750.F, 800.F}) {
+      scene.world().input().PostTouch(0, {x, 600});
+      scene.Step();
+    }
+    EXPECT_EQ(scene.stage->orbit.transform().position != before, turns) << revving;
+  }
+}
+
 TEST(VehicleScene, SavedPaintGoesOverTheDefaultColourAndTakesALiveryOff) {
   Showpiece scene(VehicleTagged("Hellcat"));
   scene.Step();
