@@ -183,6 +183,8 @@ void GearBox::StartFullThrottle() {
 }
 
 void GearBox::StartCoast() {
+  // With no rise to fade out under it, a fade-in would be a hole.
+  if (engine_.gear == 0 || engine_.itrate == SoundState::kGearLimiter) coast_.FullVolume();
   limiter_.Stop();
   coast_.Play();
   fades_.Begin(kFadeinNFSR, &coast_);

@@ -78,7 +78,13 @@ void SoundMachine::StartBlip() {
   engine_.irevlimitercanstart = 1;
   StopLimiter();
   set().Play(role::kBlipClock | set().profile().blip_layers);
-  set().Stop(set().profile().blip_stops);
+  Roles stops = set().profile().blip_stops;
+  if (!set().IsAudible(role::kBlips)) {
+    // At some speeds every layer starts late, and the rise has to bridge the gap.
+    stops = stops.Without(role::kRise | role::kFreeSpin);
+    FadeOutRises();
+  }
+  set().Stop(stops);
   engine_.itrate = SoundState::kBlip;
   // Or the idle player would go on holding the speed against the blip clock.
   if (engine_.irpm == RevMode::kIdle) engine_.irpm = RevMode::kRevving;
@@ -125,12 +131,21 @@ void SoundMachine::EnterBand(const ReleaseBand& band) {
 void SoundMachine::ReleaseRise() { StartRoutine("StartFSR", StartFSR()); }
 
 void SoundMachine::StartFall() {
+  TrackingPlayer& fall = *set().Tracking(role::kFall);
+  // A rise fades out under the fall, but the limiter and the second free-spin rise are cut.
+  if (engine_.itrate == SoundState::kLimiter || engine_.itrate == SoundState::kSecondFreeSpin) {
+    fall.FullVolume();
+  }
   StopLimiter();
-  set().Play(role::kFall);
-  fades_.Begin(kFadeinNFSR, set().Tracking(role::kFall));
+  fall.Play();
+  fades_.Begin(kFadeinNFSR, &fall);
+  FadeOutRises();
+  engine_.itrate = SoundState::kFall;
+}
+
+void SoundMachine::FadeOutRises() {
   fades_.Begin(kFadeoutNSLI, set().Tracking(role::kRise));
   fades_.Begin(kFadeoutNFSI1, set().Tracking(role::kFreeSpin));
-  engine_.itrate = SoundState::kFall;
 }
 
 // Whichever clip led plays on under the idle as it fades in.

@@ -89,6 +89,12 @@ void SoundSet::Silence() const {
   ForEach(role::kAll, [](SamplePlayer& player) { player.Silence(); });
 }
 
+bool SoundSet::IsAudible(Roles any_of) const {
+  bool audible = false;
+  ForEach(any_of, [&audible](const SamplePlayer& player) { audible |= player.IsAudible(); });
+  return audible;
+}
+
 void SoundSet::SetCurrent(bool current) const {
   ForEach(role::kAll, [current](SamplePlayer& player) { player.set_in_use(current); });
 }

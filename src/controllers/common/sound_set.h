@@ -52,6 +52,7 @@ class SoundSet {
   void Stop(Roles roles) const;
   // Stops every player, also those that a plain stop lets play out.
   void Silence() const;
+  bool IsAudible(Roles any_of) const;
 
   // Only the current set's players write the engine speed.
   void SetCurrent(bool current) const;

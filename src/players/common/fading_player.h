@@ -14,17 +14,17 @@ class FadingPlayer : public SamplePlayer {
   void Fadeout();
   void Fadein();
 
- protected:
-  // For a start: a fade-out that went on would stop the new clip.
-  void CancelFadeout();
-  // The same for a player whose flag may just as well stand for another player's fade.
-  void CancelFadeoutIfBegun();
-
   // The counter too, so that the next fade-out is a fade and not a cut.
   void FullVolume() {
     counter_ = 1;
     source_.set_volume(1);
   }
+
+ protected:
+  // For a start: a fade-out that went on would stop the new clip.
+  void CancelFadeout();
+  // The same for a player whose flag may just as well stand for another player's fade.
+  void CancelFadeoutIfBegun();
 
   // The next fade-in begins from silence.
   void ZeroCounter() { in_counter() = 0; }

@@ -74,6 +74,17 @@ TEST(SportBikes, EachLimiterBouncesBetweenItsOwnSpeeds) {
   }
 }
 
+TEST(ZX25, TheRiseBridgesABlipWhoseLayersAllStartLate) {
+  Drive drive("MotorhumScene-ZX25");
+  drive.Press("road");
+  drive.StartEngine();
+  drive.Drag("throttle", 12, 0.2);
+  ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 >= 8000; }));
+  drive.Slide("throttle", 100);
+  ASSERT_EQ(drive.engine().itrate, kBlip);
+  for (; drive.engine().itrate == kBlip; drive.Step()) ASSERT_GT(drive.RecentLoudness(0.03), 0.001);
+}
+
 TEST(H2, TheSuperchargerChirpsByTheSpeedOfTheReleaseUntilTheEngineStops) {
   Drive drive("MotorhumScene-H2");
   drive.StartEngine();
