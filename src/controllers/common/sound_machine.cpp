@@ -8,6 +8,7 @@ namespace motorhum {
 namespace {
 
 constexpr int kFreeSpinCap = 11999;
+constexpr double kHalfAFadeSeconds = 0.09;
 constexpr double kBlipRearmSeconds = 0.2;
 // A layer that is due within this time counts as sounding.
 constexpr float kLayerLeadSeconds = 0.02F;
@@ -79,10 +80,10 @@ void SoundMachine::StartBlip() {
   StopLimiter();
   set().Play(role::kBlipClock | set().profile().blip_layers);
   Roles stops = set().profile().blip_stops;
-  if (!set().IsAudible(role::kBlips)) {
+  if (const float gap = set().BlipGap(engine_.rpm1); gap > 0) {
     // At some speeds every layer starts late, and the rise has to bridge the gap.
     stops = stops.Without(role::kRise | role::kFreeSpin);
-    FadeOutRises();
+    FadeOutRises(gap - kHalfAFadeSeconds);
   }
   set().Stop(stops);
   engine_.itrate = SoundState::kBlip;
@@ -143,9 +144,9 @@ void SoundMachine::StartFall() {
   engine_.itrate = SoundState::kFall;
 }
 
-void SoundMachine::FadeOutRises() {
-  fades_.Begin(kFadeoutNSLI, set().Tracking(role::kRise));
-  fades_.Begin(kFadeoutNFSI1, set().Tracking(role::kFreeSpin));
+void SoundMachine::FadeOutRises(double delay) {
+  fades_.Begin(kFadeoutNSLI, set().Tracking(role::kRise), kFadeTick, delay);
+  fades_.Begin(kFadeoutNFSI1, set().Tracking(role::kFreeSpin), kFadeTick, delay);
 }
 
 // Whichever clip led plays on under the idle as it fades in.

@@ -54,7 +54,7 @@ class SoundMachine : public EngineController {
   // A clip that has run out can no longer carry the engine to the speed that ends its state.
   bool LeaderRanOut() const;
   bool LayerIsPending(int target) const;
-  void FadeOutRises();
+  void FadeOutRises(double delay = 0);
   Routine StartFSR();
   Routine EnableBlip();
 

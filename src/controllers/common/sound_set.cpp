@@ -1,5 +1,6 @@
 #include "controllers/common/sound_set.h"
 
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -89,10 +90,14 @@ void SoundSet::Silence() const {
   ForEach(role::kAll, [](SamplePlayer& player) { player.Silence(); });
 }
 
-bool SoundSet::IsAudible(Roles any_of) const {
-  bool audible = false;
-  ForEach(any_of, [&audible](const SamplePlayer& player) { audible |= player.IsAudible(); });
-  return audible;
+float SoundSet::BlipGap(int rpm) const {
+  float gap = 1;
+  ForEach(profile_->blip_layers, [&](const SamplePlayer& layer) {
+    const BlipBand& band = layer.row().BandFor(rpm);
+    if (band.start == BlipBand::Start::kNow) gap = 0;
+    if (band.start == BlipBand::Start::kDelayed) gap = std::min(gap, band.delay);
+  });
+  return gap;
 }
 
 void SoundSet::SetCurrent(bool current) const {

@@ -52,7 +52,9 @@ class SoundSet {
   void Stop(Roles roles) const;
   // Stops every player, also those that a plain stop lets play out.
   void Silence() const;
-  bool IsAudible(Roles any_of) const;
+
+  // The seconds from a blip's start at that speed until the layer that takes up its sweep.
+  float BlipGap(int rpm) const;
 
   // Only the current set's players write the engine speed.
   void SetCurrent(bool current) const;
