@@ -33,7 +33,7 @@ class Environment : public Component {
   Environment(Object& object, std::string_view place)
       : Component(object), lighting(Lighting::Of(place)) {}
 
-  Lighting lighting;
+  const Lighting lighting;
 };
 
 }  // namespace motorhum

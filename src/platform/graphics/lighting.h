@@ -1,7 +1,7 @@
 // The light of a place: what shines on a vehicle, and what its paint reflects. Colours are linear.
+// The renderer compiles shaders for each lighting that it meets, so this is nothing to animate.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +26,6 @@ struct Sky {
 };
 
 struct Lighting {
-  static constexpr std::size_t kMaxStrips = 4;
-
   // The light of the model "garage", "road" or "tunnel"; for any other name, a plain studio.
   static Lighting Of(std::string_view place);
 
@@ -35,7 +33,7 @@ struct Lighting {
   std::vector<StripLight> strips;
   Vec3 ambient_above{0};
   Vec3 ambient_below{0};
-  Vec3 key_direction{0, 1, 0};  // towards the light
+  Vec3 key_direction{0, 1, 1};  // towards the light; never straight up
   Vec3 key{0};
   Vec3 fill{0};           // from beside the camera, so that no side of the vehicle is lost
   float fog = 0;          // a metre; distant scenery fades into the sky behind it

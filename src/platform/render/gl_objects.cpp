@@ -12,7 +12,8 @@
 namespace motorhum {
 namespace {
 
-constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 
 void AttachStage(GLuint program, GLenum stage, std::string_view source) {
   const GlName shader(glCreateShader(stage), [](int, const unsigned* id) { glDeleteShader(*id); });
@@ -188,6 +189,8 @@ Bitmap Surface::Read() const {
   }
   return bitmap;
 }
+
+void FinishDrawing() { glFinish(); }
 
 RenderTarget::RenderTarget(Size size, Options options)
     : texture_(options.samples > 0 ? Size{1, 1} : size, options.format, nullptr),

@@ -123,6 +123,9 @@ struct Surface {
   Bitmap Read() const;
 };
 
+// Waits until all that was asked of GL has been drawn.
+void FinishDrawing();
+
 class RenderTarget {
  public:
   struct Options {

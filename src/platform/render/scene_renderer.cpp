@@ -13,6 +13,7 @@ namespace {
 using Program = Shading::Program;
 
 constexpr int kSamples = 4;
+constexpr float kSharpest = 0.01F;         // radians of blur in the best of mirrors
 constexpr int kMirrorRows = 200;           // whatever the window's size, the floor blurs as much
 constexpr std::size_t kSparePrepared = 6;  // beyond those of the shot
 
@@ -24,6 +25,24 @@ struct SpriteVertex {
   Vec4 shape;
   Vec4 color;
 };
+
+// The one layer of a material whose reflection is sharp enough to be worked out at each pixel.
+struct Gloss {
+  Vec3 reflectance{0};  // head on
+  float roughness = 0;
+  bool is_base = false;
+};
+
+Gloss GlossOf(const Material& material) {
+  constexpr Vec3 kDielectric{0.05F};
+  constexpr float kPolished = 0.22F;
+  if (material.roughness < kPolished) {
+    const float metallic = std::clamp(material.metallic, 0.F, 1.F);
+    return {glm::mix(kDielectric, ToLinear(material.color) * 0.8F + kDielectric, metallic),
+            material.roughness, true};
+  }
+  return {kDielectric * material.clearcoat, material.clearcoat_roughness};
+}
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
@@ -182,23 +201,24 @@ void SceneRenderer::DrawItem(const Pass& pass, const Item& item) {
   using enum Item::Layer;
   if (pass.mirrored && item.layer == kFloor) return;
   const Material& material = *item.material;
-  Program program = material.clearcoat > 0 ? Program::kCoated : Program::kPlain;
+  const Gloss gloss = GlossOf(material);
+  Program program = gloss.reflectance == Vec3{0} ? Program::kMatt : Program::kGlossy;
+  if (pass.mirrored) program = Program::kMirrored;
   if (item.layer == kFloor) program = Program::kFloor;
   if (item.layer == kScenery) program = Program::kScenery;
-  if (pass.mirrored) program = Program::kMirrored;
 
   const Shader& shader = shading_.Use(program, material.main_texture != nullptr);
   if (material.main_texture) BindTexture(material.main_texture);
   const glm::mat3 axes{*item.to_world};
-  const Vec4 finish{material.metallic, material.roughness, material.clearcoat,
-                    material.clearcoat_roughness};
+  const Vec4 finish{material.metallic, material.roughness, gloss.is_base ? 0 : 1,
+                    material.double_sided ? 1 : 0};
   shader.Set("u_to_world", *item.to_world);
   shader.Set("u_normal_to_world", Mat4{glm::transpose(glm::inverse(axes))});
   shader.Set("u_color",
              Vec4{ToLinear(material.color), material.transparent ? material.color.a : 1});
   shader.Set("u_finish", glm::clamp(finish, 0.F, 1.F));
   shader.Set("u_glow", material.glow());
-  shader.Set("u_baked", item.layer == kScenery ? 1.F : 0.F);
+  shader.Set("u_gloss", Vec4{gloss.reflectance, gloss.roughness * gloss.roughness + kSharpest});
 
   glFrontFace((glm::determinant(axes) < 0) != pass.mirrored ? GL_CW : GL_CCW);
   Switch(GL_CULL_FACE, !material.double_sided);

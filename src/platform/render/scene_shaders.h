@@ -1,106 +1,59 @@
-// The GLSL of the 3D view. Each shader tone-maps its own output: on software GL a pass over the
-// whole picture costs as much as drawing the vehicle.
+// The GLSL of the 3D view, written to run well on software GL too. There a small triangle costs
+// some thirty pixels' worth of shading, so all but sharp reflections is worked out at the vertices;
+// and a pass over the whole picture is dear, so each shader tone-maps its own output.
 #pragma once
 
 #include <string_view>
 
 namespace motorhum::glsl {
 
-// Goes before each fragment shader below.
+// Goes before every shader below, after the constants of the place's lighting (kZenith and so on).
 inline constexpr std::string_view kCommon = R"(
-uniform vec3 u_eye;
-uniform vec3 u_zenith, u_horizon, u_ground, u_sunset;
-uniform vec2 u_sunset_bearing;
-uniform float u_exposure;
-uniform sampler2D u_noise;
-out vec4 o_color;
+uniform vec3 u_eye, u_fill_direction;
+uniform vec4 u_lamps[3 * kMaxLamps];  // position and 1 / range squared; cone; intensity
+uniform int u_lamp_count;
+uniform sampler2D u_texture, u_noise, u_mirror;
 
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }
 float Pow5(float x) { float square = x * x; return square * square * x; }
 
 vec3 Air(vec3 ray) {
   float up = max(ray.y, 0.0);
-  float toward = Saturate(dot(ray.xz, u_sunset_bearing) * 0.5 + 0.5);
+  float toward = Saturate(dot(ray.xz, normalize(kKeyDirection.xz)) * 0.5 + 0.5);
   float low = 1.0 / (1.0 + up * 7.0);
-  return mix(u_zenith, u_horizon, low * (1.0 - up)) +
-         u_sunset * (low * low * low * (0.04 + toward * toward * toward));
+  return mix(kZenith, kHorizon, low * (1.0 - up)) +
+         kSunset * (low * low * low * low * (0.04 + toward * toward * toward));
 }
 
 vec3 Sky(vec3 ray, float softness) {
-  return mix(u_ground, Air(ray), smoothstep(-softness, softness, ray.y));
+  return mix(kGround, Air(ray), smoothstep(-softness, softness, ray.y));
 }
 
-// A filmic curve, then nearly sRGB. What is far too bright bleeds to white, as on film.
-vec3 Develop(vec3 light) {
-  vec3 x = max(light * u_exposure, 0.0);
-  x += 0.03 * max(max(x.r, max(x.g, x.b)) - 1.0, 0.0);
-  x = min(x * (2.0 * x + 0.3) / (x * (1.93 * x + 1.0) + 0.36), 1.0);
-  return 1.1 * sqrt(x) - 0.1 * x;
+// The light of one strip along `ray`, blurred over `softness` radians. It is hit exactly, so its
+// reflection stays sharp at any size and slides over the body as it should.
+float Strip(vec3 from, vec3 ray, float softness, vec3 center, mat3 axes, vec2 size, float spacing) {
+  vec3 start = (from - center) * axes, way = ray * axes;
+  float travel = -start.z / max(way.z, 1e-3);
+  vec2 at = start.xy + way.xy * travel;
+  if (spacing > 0.0) at.x -= spacing * floor(at.x / spacing + 0.5);
+  float blur = max(travel * softness, 1e-3);
+  vec2 cover = clamp((size + blur - abs(at)) * (0.5 / blur), vec2(0.0), min(size / blur, 1.0));
+  return cover.x * cover.y * Saturate(way.z * 8.0 - 0.2);
 }
 
-// Breaks up the bands of dark gradients.
-float Dither() {
-  return (fract(52.98 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584)))) - 0.5) / 255.0;
-}
-)";
-
-inline constexpr std::string_view kSurfaceVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
-uniform mat4 u_to_clip, u_to_world, u_normal_to_world;
-out vec3 v_position, v_normal;
-out vec2 v_uv;
-out vec4 v_color;
-
-void main() {
-  vec4 position = u_to_world * vec4(a_position, 1.0);
-  v_position = position.xyz;
-  v_normal = mat3(u_normal_to_world) * a_normal;
-  v_uv = a_uv;
-  v_color = a_color;
-  gl_Position = u_to_clip * position;
-}
-)";
-
-// Compiled with one of PLAIN, COATED, SCENERY, FLOOR and MIRRORED, and with TEXTURED or without.
-inline constexpr std::string_view kSurfaceFragment = R"(
-in vec3 v_position, v_normal;
-in vec2 v_uv;
-in vec4 v_color;  // alpha is the share of the surroundings that the point sees
-
-uniform vec4 u_color;
-uniform vec4 u_finish;  // metallic, roughness, clear coat, its roughness
-uniform vec3 u_glow;
-uniform sampler2D u_texture, u_mirror;
-uniform vec3 u_ambient_above, u_ambient_below, u_key, u_key_direction, u_fill, u_fill_direction;
-uniform vec4 u_strips[4 * STRIPS];  // plane; length axis; width axis; radiance
-uniform vec4 u_strip_sizes[STRIPS];  // half length, half width, spacing, 1 / spacing
-uniform vec4 u_lamps[3 * LAMPS];  // position and 1 / range squared; aim and cone; intensity
-uniform int u_lamp_count;
-uniform float u_fog, u_floor_gloss, u_floor_grain, u_baked;
-uniform vec2 u_pixel;
-
-vec3 Albedo() {
-#ifdef TEXTURED
-  vec3 texel = texture(u_texture, v_uv).rgb;
-  return u_color.rgb * v_color.rgb * texel * texel * (0.7 + 0.3 * texel);
-#else
-  return u_color.rgb * v_color.rgb;
-#endif
+vec3 Reflected(vec3 from, vec3 ray, float softness) {
+  return Sky(ray, softness + 0.02) STRIPS(from, ray, softness);
 }
 
 vec3 Daylight(vec3 n) {
-  return mix(u_ambient_below, u_ambient_above, n.y * 0.5 + 0.5) +
-         u_key * Saturate(dot(n, u_key_direction)) + u_fill * Saturate(dot(n, u_fill_direction));
+  return mix(kAmbientBelow, kAmbientAbove, n.y * 0.5 + 0.5) +
+         kKey * Saturate(dot(n, kKeyDirection)) + kFill * Saturate(dot(n, u_fill_direction));
 }
 
-vec3 Lamplight(vec3 n) {
+vec3 Lamplight(vec3 position, vec3 n) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < LAMPS; ++i) {
-    if (i >= u_lamp_count) break;
-    vec3 to_lamp = u_lamps[3 * i].xyz - v_position;
+  for (int i = 0; i < u_lamp_count; ++i) {
+    vec3 to_lamp = u_lamps[3 * i].xyz - position;
     float square = dot(to_lamp, to_lamp);
     to_lamp *= inversesqrt(square + 1e-6);
     float reach = Saturate(1.0 - square * u_lamps[3 * i].w);
@@ -111,88 +64,119 @@ vec3 Lamplight(vec3 n) {
   return sum;
 }
 
-#if defined(PLAIN) || defined(COATED)
-
-// What a mirror shows along `ray`, blurred over `softness` radians. The strips are hit exactly, so
-// their reflections stay sharp at any size and slide over the body as they should.
-vec3 Reflected(vec3 ray, float softness) {
-  vec3 sum = Sky(ray, softness + 0.02);
-  for (int i = 0; i < STRIPS; ++i) {
-    float facing = max(dot(ray, u_strips[4 * i].xyz), 1e-3);
-    float travel = -dot(vec4(v_position, 1.0), u_strips[4 * i]) / facing;
-    vec4 hit = vec4(v_position + ray * travel, 1.0);
-    vec2 at = vec2(dot(hit, u_strips[4 * i + 1]), dot(hit, u_strips[4 * i + 2]));
-    vec4 size = u_strip_sizes[i];
-    at.x -= size.z * floor(at.x * size.w + 0.5);
-    float blur = max(travel * softness, 1e-3);
-    vec2 edge = max(size.xy, blur);
-    vec2 cover = clamp((size.xy + blur - abs(at)) / (2.0 * min(edge, 2.0 * blur)), 0.0, 1.0);
-    cover = cover * cover * (3.0 - 2.0 * cover) * size.xy / edge;
-    sum += u_strips[4 * i + 3].rgb * (cover.x * cover.y * Saturate(facing * 6.0 - 0.3));
-  }
-  return sum;
+// A filmic curve, then nearly sRGB. What is far too bright bleeds to white, as on film.
+vec3 Develop(vec3 light) {
+  vec3 x = max(light * kExposure, 0.0);
+  x += 0.012 * max(max(x.r, max(x.g, x.b)) - 1.0, 0.0);
+  x = min(x * (2.0 * x + 0.3) / (x * (1.93 * x + 1.0) + 0.36), 1.0);
+  return 1.1 * sqrt(x) - 0.1 * x;
 }
 
-void main() {
-  vec3 n = normalize(v_normal) * (gl_FrontFacing ? 1.0 : -1.0);
-  vec3 to_eye = normalize(u_eye - v_position);
-  vec3 ray = reflect(-to_eye, n);
-  float grazing = Pow5(1.0 - Saturate(dot(n, to_eye)));
-  // A reflection finer than a pixel would sparkle.
-  float pixel = min(0.5 * length(fwidth(ray)), 0.4) + 0.004;
-  float open = Saturate(v_color.a) * (0.55 + 0.45 * Saturate(v_position.y * 2.5 + n.y));
-  float mirror_open = Saturate(open * 1.5 - 0.15);
+// Breaks up the bands of dark gradients.
+float Dither(vec2 pixel) {
+  return (fract(52.98 * fract(dot(pixel, vec2(0.06711, 0.00584)))) - 0.5) / 255.0;
+}
+)";
 
+// Compiled with one of MATT, GLOSSY, SCENERY, FLOOR and MIRRORED, and with TEXTURED or without.
+inline constexpr std::string_view kSurfaceVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;  // alpha is the share of the surroundings that it sees
+uniform mat4 u_to_clip, u_to_world, u_normal_to_world;
+uniform vec4 u_color;
+uniform vec4 u_finish;  // metallic, roughness, share of the base's reflection done here, two-sided
+uniform vec3 u_glow;
+out vec3 v_position, v_normal;
+out vec2 v_uv;
+out vec4 v_light;  // developed, unless the fragment shader adds to it
+
+vec4 Shade(vec3 position, vec3 n, vec3 to_eye, vec3 albedo) {
+  if (u_finish.w > 0.0 && dot(n, to_eye) < -0.2) n = -n;
   float metallic = u_finish.x, roughness = u_finish.y;
-  vec3 albedo = Albedo();
-  vec3 lamps = Lamplight(n);
+  float open = a_color.a * (0.55 + 0.45 * Saturate(position.y * 2.5 + n.y));
+  float mirror_open = Saturate(open * 1.5 - 0.15);
+  vec3 ray = reflect(-to_eye, n);
+  vec3 lamps = Lamplight(position, n);
+
   vec3 fresnel = mix(vec3(0.04), albedo, metallic);
-  fresnel += (max(vec3(1.0 - roughness), fresnel) - fresnel) * grazing * (1.0 - roughness);
-  vec3 sheen = mix(Reflected(ray, roughness * roughness * 1.5 + pixel), Daylight(ray),
-                   Saturate(0.12 + roughness * 0.9));
-  vec3 light = albedo * ((1.0 - metallic) * u_color.a) * (Daylight(n) * open + lamps) +
-               fresnel * (sheen * mirror_open + lamps * 0.5);
-#ifdef COATED
-  float coat = u_finish.z * (0.05 + 0.7 * grazing);
-  light = mix(light, Reflected(ray, u_finish.w * u_finish.w + pixel + 0.012) * mirror_open, coat);
-#endif
-  o_color = vec4(Develop(light + u_glow), u_color.a);
+  float grazing = Pow5(1.0 - Saturate(dot(n, to_eye))) * (1.0 - roughness) * (1.0 - roughness);
+  fresnel = mix(fresnel, vec3(1.0), grazing * 0.5);
+  vec3 sheen = mix(Reflected(position, ray, roughness * roughness * 1.5 + 0.2) * u_finish.z,
+                   Daylight(ray), Saturate(0.12 + roughness * 0.8));
+  return vec4(albedo * ((1.0 - metallic) * u_color.a) * (Daylight(n) * open + lamps) +
+                  fresnel * (sheen * mirror_open + lamps * 0.5) + u_glow,
+              mirror_open);
 }
 
+void main() {
+  vec3 position = (u_to_world * vec4(a_position, 1.0)).xyz;
+  vec3 n = normalize(mat3(u_normal_to_world) * a_normal);
+  vec3 to_eye = normalize(u_eye - position);
+  vec3 albedo = u_color.rgb * a_color.rgb;
+  float clear = exp2(-kFog * distance(u_eye, position));
+  gl_Position = u_to_clip * vec4(position, 1.0);
+  v_position = position;
+  v_normal = n;
+  v_uv = a_uv;
+#if defined(GLOSSY)
+  v_light = Shade(position, n, to_eye, albedo);
+#elif defined(MATT)
+  v_light = vec4(Develop(Shade(position, n, to_eye, albedo).rgb), u_color.a);
 #elif defined(MIRRORED)
-
-// The picture in the floor is small and blurred, so plain shading will do.
-void main() {
-  vec3 light = mix(Daylight(normalize(v_normal)) * v_color.a * 0.8, vec3(1.0), u_baked);
-  float fade = mix(1.0 / (1.0 + v_position.y * v_position.y * 2.5), 1.0, u_baked);
-  float clear = exp2(-u_fog * distance(u_eye, v_position));
-  o_color = vec4(Develop((Albedo() * light + u_glow) * fade * clear), 1.0);
+  // The picture in the floor is small and blurred, so plain shading will do.
+  vec3 light = albedo * Daylight(n) * a_color.a * 0.8 + u_glow;
+  v_light = vec4(Develop(light / (1.0 + position.y * position.y * 2.5)), 1.0);
+#elif defined(SCENERY)
+  vec3 light = albedo + u_color.rgb * 0.25 * Lamplight(position, n) + u_glow;
+  v_light = vec4(Develop(mix(Air(-to_eye), light, clear)), 1.0);
+#else
+  v_light = vec4(mix(Air(-to_eye), albedo, clear),
+                 kFloorGloss * clear * (0.16 + 0.7 * Pow5(1.0 - abs(to_eye.y))));
+#endif
 }
+)";
 
-#else
+inline constexpr std::string_view kSurfaceFragment = R"(
+in vec3 v_position, v_normal;
+in vec2 v_uv;
+in vec4 v_light;
+uniform vec4 u_color;
+uniform vec4 u_gloss;  // what the sharp layer reflects head on, and its blur
+uniform vec2 u_pixel;
+out vec4 o_color;
 
 void main() {
-  vec3 ray = v_position - u_eye;
-  float distance = length(ray);
-  ray /= distance;
-#ifdef FLOOR
-  vec3 n = vec3(0.0, 1.0, 0.0);
-  vec2 grain = (texture(u_noise, v_position.xz * 0.4).gb - 0.5) * u_floor_grain;
-  float shade = 1.0 + grain.x * 1.3 + grain.y * 0.6;
+#ifdef TEXTURED
+  vec3 texel = texture(u_texture, v_uv).rgb;
 #else
+  vec3 texel = vec3(1.0);
+#endif
+
+#if defined(GLOSSY)
   vec3 n = normalize(v_normal);
-  float shade = 1.0;
+  vec3 to_eye = normalize(u_eye - v_position);
+  float facing = dot(n, to_eye);
+  vec3 ray = 2.0 * facing * n - to_eye;
+  // A reflection finer than a pixel would sparkle.
+  float softness = u_gloss.a + min(0.7 * length(fwidth(n)), 0.3);
+  float grazing = 0.7 * Pow5(1.0 - abs(facing));
+  vec3 light = v_light.rgb * texel * texel * (1.0 - grazing) +
+               Reflected(v_position, ray, softness) * (u_gloss.rgb + grazing) * Saturate(v_light.a);
+  o_color = vec4(Develop(light), u_color.a);
+#elif defined(FLOOR)
+  vec3 light = v_light.rgb * texel * texel + u_color.rgb * 0.25 * Lamplight(v_position, vec3(0, 1, 0));
+  vec2 grain = (texture(u_noise, v_position.xz * 0.4).gb - 0.5) * kFloorGrain;
+  vec3 mirrored = textureLod(u_mirror, gl_FragCoord.xy * u_pixel + vec2(0.0, grain.x * 0.03), 0.0).rgb;
+  light = (light + mirrored * mirrored * v_light.a) * (1.0 + grain.x * 1.3 + grain.y * 0.6);
+  o_color = vec4(Develop(light) + Dither(gl_FragCoord.xy), 1.0);
+#elif defined(SCENERY)
+  o_color = vec4(v_light.rgb * texel + Dither(gl_FragCoord.xy), 1.0);
+#else
+  o_color = v_light * vec4(texel, 1.0);
 #endif
-  vec3 light = (Albedo() + u_color.rgb * 0.16 * Lamplight(n)) * shade + u_glow;
-#ifdef FLOOR
-  vec3 mirrored = texture(u_mirror, gl_FragCoord.xy * u_pixel + vec2(0.0, grain.x * 0.03)).rgb;
-  light += mirrored * mirrored * (u_floor_gloss * shade * (0.16 + 0.7 * Pow5(1.0 + ray.y)));
-#endif
-  light = mix(Air(ray), light, exp2(-u_fog * distance));
-  o_color = vec4(Develop(light) + Dither(), 1.0);
 }
-
-#endif
 )";
 
 // One triangle over the whole picture, behind everything.
@@ -211,17 +195,18 @@ void main() {
 
 inline constexpr std::string_view kSkyFragment = R"(
 in vec3 v_ray;
+out vec4 o_color;
 
 void main() {
   vec3 ray = normalize(v_ray);
-  o_color = vec4(Develop(Sky(ray, 0.05)) + Dither(), 1.0);
+  o_color = vec4(Develop(Sky(ray, 0.05)) + Dither(gl_FragCoord.xy), 1.0);
 }
 )";
 
 inline constexpr std::string_view kBlurFragment = R"(
 in vec2 v_uv;
-uniform sampler2D u_texture;
 uniform vec2 u_step;
+out vec4 o_color;
 
 void main() {
   o_color = 0.3 * (texture(u_texture, v_uv - 0.7 * u_step) + texture(u_texture, v_uv + 0.7 * u_step)) +
@@ -246,7 +231,7 @@ void main() {
 
 inline constexpr std::string_view kShadowFragment = R"(
 in vec2 v_uv;
-uniform sampler2D u_texture;
+out vec4 o_color;
 
 // The blend works on sRGB values, in which a shadow is less deep than in light.
 void main() { o_color = vec4(0.0, 0.0, 0.0, 1.0 - sqrt(1.0 - texture(u_texture, v_uv).r)); }
@@ -272,6 +257,7 @@ inline constexpr std::string_view kSpriteFragment = R"(
 in vec4 v_shape;  // the place in the sprite from -1 to 1, raggedness, seed
 in vec4 v_color;
 in float v_height;
+out vec4 o_color;
 
 void main() {
   float square = dot(v_shape.xy, v_shape.xy);

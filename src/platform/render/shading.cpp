@@ -29,8 +29,8 @@ struct Source {
 
 // In the order of Shading::Program.
 constexpr std::array<Source, 9> kSources{
-    {{"PLAIN", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
-     {"COATED", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
+    {{"MATT", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
+     {"GLOSSY", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
      {"SCENERY", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
      {"FLOOR", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
      {"MIRRORED", glsl::kSurfaceVertex, glsl::kSurfaceFragment},
@@ -39,12 +39,52 @@ constexpr std::array<Source, 9> kSources{
      {"SHADOW", glsl::kShadowVertex, glsl::kShadowFragment},
      {"SPRITE", glsl::kSpriteVertex, glsl::kSpriteFragment}}};
 
-Shader Compile(Shading::Program program, bool textured) {
+std::string Literal(const Vec3& v) { return fmt::format("vec3({}, {}, {})", v.x, v.y, v.z); }
+
+std::string StripTerm(const StripLight& strip) {
+  const Vec3 along = glm::normalize(strip.half_length);
+  const Vec3 across = glm::normalize(strip.half_width);
+  const Vec3 normal = glm::cross(along, across);
+  const Vec3 outward = glm::dot(normal, strip.center) > 0 ? normal : -normal;
+  return fmt::format(" + {} * Strip(from, ray, softness, {}, mat3({}, {}, {}), vec2({}, {}), {:f})",
+                     Literal(strip.radiance), Literal(strip.center), Literal(along),
+                     Literal(across), Literal(outward), glm::length(strip.half_length),
+                     glm::length(strip.half_width), strip.spacing);
+}
+
+// As constants, not uniforms: most of the strips' arithmetic is by 0 and 1, and compiles away.
+std::string ConstantsOf(const Lighting& lighting) {
+  std::string text = fmt::format("const int kMaxLamps = {};\n", kMaxLamps);
+  const auto add_vector = [&](std::string_view name, const Vec3& value) {
+    text += fmt::format("const vec3 {} = {};\n", name, Literal(value));
+  };
+  const auto add_number = [&](std::string_view name, float value) {
+    text += fmt::format("const float {} = {:f};\n", name, value);
+  };
+  add_vector("kZenith", lighting.sky.zenith);
+  add_vector("kHorizon", lighting.sky.horizon);
+  add_vector("kGround", lighting.sky.ground);
+  add_vector("kSunset", lighting.sky.sunset);
+  add_vector("kAmbientAbove", lighting.ambient_above);
+  add_vector("kAmbientBelow", lighting.ambient_below);
+  add_vector("kKeyDirection", glm::normalize(lighting.key_direction));
+  add_vector("kKey", lighting.key);
+  add_vector("kFill", lighting.fill);
+  add_number("kFog", lighting.fog);
+  add_number("kFloorGloss", lighting.floor_gloss);
+  add_number("kFloorGrain", lighting.floor_grain);
+  add_number("kExposure", lighting.exposure);
+  text += "#define STRIPS(from, ray, softness)";
+  for (const StripLight& strip : lighting.strips) text += StripTerm(strip);
+  return text;
+}
+
+Shader Compile(std::string_view constants, Shading::Program program, bool textured) {
   const Source& source = kSources[static_cast<std::size_t>(program)];
-  return {source.vertex,
-          fmt::format("#define {}\n#define {}\n#define STRIPS {}\n#define LAMPS {}\n{}{}",
-                      source.define, textured ? "TEXTURED" : "UNTEXTURED", Lighting::kMaxStrips,
-                      kMaxLamps, glsl::kCommon, source.fragment)};
+  const std::string head =
+      fmt::format("#define {}\n{}{}{}", source.define, textured ? "#define TEXTURED\n" : "",
+                  constants, glsl::kCommon);
+  return {head + std::string(source.vertex), head + std::string(source.fragment)};
 }
 
 // Tiling value noise from 0 to 1, with that many lumps along a side.
@@ -76,28 +116,6 @@ Texture MakeNoise() {
       {kNoiseSide, kNoiseSide}, Texture::Format::kRgba, texels.data(), Texture::Sampling::kTiled};
 }
 
-// The axis as a plane through `point`, so that one dot product measures along it.
-Vec4 Through(const Vec3& axis, const Vec3& point) { return {axis, -glm::dot(axis, point)}; }
-
-void SetStrips(const Shader& shader, const std::vector<StripLight>& strips) {
-  std::array<Vec4, 4 * Lighting::kMaxStrips> rows{};
-  std::array<Vec4, Lighting::kMaxStrips> sizes{};
-  for (std::size_t i = 0; i < std::min(strips.size(), sizes.size()); ++i) {
-    const StripLight& strip = strips[i];
-    const Vec3 along = glm::normalize(strip.half_length);
-    const Vec3 across = glm::normalize(strip.half_width);
-    const Vec3 normal = glm::cross(along, across);
-    rows[4 * i] = Through(glm::dot(normal, strip.center) > 0 ? normal : -normal, strip.center);
-    rows[4 * i + 1] = Through(along, strip.center);
-    rows[4 * i + 2] = Through(across, strip.center);
-    rows[4 * i + 3] = {strip.radiance, 0};
-    sizes[i] = {glm::length(strip.half_length), glm::length(strip.half_width), strip.spacing,
-                strip.spacing > 0 ? 1 / strip.spacing : 0};
-  }
-  shader.Set("u_strips", rows);
-  shader.Set("u_strip_sizes", sizes);
-}
-
 // Its dot product with (the way to the lamp, 1) is 0 at the cone's edge and 1 well inside.
 Vec4 ConeOf(const PosedLight& light) {
   if (light.cone_degrees >= 360) return {0, 0, 0, 1};
@@ -120,7 +138,6 @@ void SetLamps(const Shader& shader, std::vector<PosedLight> lights) {
 }
 
 void SetPass(const Shader& shader, const Pass& pass) {
-  const Lighting& lighting = pass.shot.lighting;
   shader.Set("u_texture", Shading::kTextureUnit);
   shader.Set("u_noise", Shading::kNoiseUnit);
   shader.Set("u_mirror", Shading::kMirrorUnit);
@@ -129,25 +146,8 @@ void SetPass(const Shader& shader, const Pass& pass) {
   shader.Set("u_to_ray", Mat4{glm::mat3{pass.eye_to_world}} * glm::inverse(pass.projection));
   shader.Set("u_eye", pass.eye());
 
-  const Vec3 key = glm::normalize(lighting.key_direction);
-  const Vec2 bearing{key.x, key.z};
-  shader.Set("u_zenith", lighting.sky.zenith);
-  shader.Set("u_horizon", lighting.sky.horizon);
-  shader.Set("u_ground", lighting.sky.ground);
-  shader.Set("u_sunset", lighting.sky.sunset);
-  shader.Set("u_sunset_bearing", bearing / std::max(glm::length(bearing), 1e-4F));
-  shader.Set("u_ambient_above", lighting.ambient_above);
-  shader.Set("u_ambient_below", lighting.ambient_below);
-  shader.Set("u_key", lighting.key);
-  shader.Set("u_key_direction", key);
-  shader.Set("u_fill", lighting.fill);
   const Vec4 over_the_left_shoulder{-0.5F, 0.3F, 0.81F, 0};
   shader.Set("u_fill_direction", Vec3{pass.shot.viewpoint.to_world * over_the_left_shoulder});
-  shader.Set("u_fog", lighting.fog);
-  shader.Set("u_floor_gloss", lighting.floor_gloss);
-  shader.Set("u_floor_grain", lighting.floor_grain);
-  shader.Set("u_exposure", lighting.exposure);
-  SetStrips(shader, lighting.strips);
   SetLamps(shader, pass.shot.lights);
 }
 
@@ -167,13 +167,19 @@ Shading::Shading() : noise_(MakeNoise()) {}
 void Shading::Begin(const Pass& pass) {
   pass_ = &pass;
   noise_.Bind(kNoiseUnit);
+  constants_ = ConstantsOf(pass.shot.lighting);
   for (auto& [key, entry] : entries_) entry.knows_pass = false;
 }
 
 const Shader& Shading::Use(Program program, bool textured) {
-  const std::pair key{program, textured};
-  if (!entries_.contains(key)) entries_.emplace(key, Entry{Compile(program, textured)});
-  Entry& entry = entries_.at(key);
+  auto found = entries_.find(std::tie(program, textured, constants_));
+  if (found == entries_.end()) {
+    found = entries_
+                .emplace(Key{program, textured, constants_},
+                         Entry{Compile(constants_, program, textured)})
+                .first;
+  }
+  Entry& entry = found->second;
   entry.shader.Use();
   if (!std::exchange(entry.knows_pass, true)) SetPass(entry.shader, *pass_);
   return entry.shader;

@@ -1,9 +1,11 @@
-// The shaders of the 3D view, each compiled when first needed, and the uniforms that carry a shot's
-// light to them.
+// The shaders of the 3D view, each compiled for a place's lighting when first needed, and the
+// uniforms of a pass.
 #pragma once
 
+#include <functional>
 #include <map>
-#include <utility>
+#include <string>
+#include <tuple>
 
 #include "platform/graphics/shot.h"
 #include "platform/render/gl_objects.h"
@@ -26,17 +28,7 @@ struct Pass {
 
 class Shading {
  public:
-  enum class Program {
-    kPlain,
-    kCoated,
-    kScenery,
-    kFloor,
-    kMirrored,
-    kSky,
-    kBlur,
-    kShadow,
-    kSprite
-  };
+  enum class Program { kMatt, kGlossy, kScenery, kFloor, kMirrored, kSky, kBlur, kShadow, kSprite };
 
   static constexpr int kTextureUnit = 0;
   static constexpr int kNoiseUnit = 1;
@@ -50,13 +42,16 @@ class Shading {
   const Shader& Use(Program program, bool textured = false);
 
  private:
+  using Key = std::tuple<Program, bool, std::string>;
+
   struct Entry {
     Shader shader;
     bool knows_pass = false;
   };
 
   Texture noise_;
-  std::map<std::pair<Program, bool>, Entry> entries_;
+  std::map<Key, Entry, std::less<>> entries_;
+  std::string constants_;
   const Pass* pass_ = nullptr;
 };
 

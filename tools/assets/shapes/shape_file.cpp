@@ -13,6 +13,7 @@
 
 #include "assets/shapes/expression.h"
 #include "assets/shapes/fields.h"
+#include "assets/shapes/lamplight.h"
 #include "assets/shapes/occlusion.h"
 #include "assets/shapes/shape_table.h"
 
@@ -111,6 +112,17 @@ Picture ReadPicture(const Json& object) {
   }
   fields.RejectUnread();
   return picture;
+}
+
+Lamplight ReadLamplight(const Fields& fields) {
+  Lamplight light{.ambient = fields.Rgb("ambient", Vec3{0})};
+  for (const auto& [material, object] : fields.Raw("lamps").items()) {
+    const Fields beam{object};
+    light.beams[material] = {beam.Rgb("color", Vec3{1}) * beam.Number("strength"),
+                             beam.Number("focus", 1)};
+    beam.RejectUnread();
+  }
+  return light;
 }
 
 // Scales, turns about x, y and z in that order, points +z at "aim", and moves to "at".
@@ -265,6 +277,7 @@ Design ReadShapeFile(const std::filesystem::path& file) {
     design.root = builder.BuildList(fields.Raw("parts"), scope, {});
     design.root.name = file.stem().string();
     Finalize(design, fields.Number("unit", 1));
+    if (fields.Has("lamps")) BakeLamplight(design, ReadLamplight(fields));
     if (fields.Has("occlusion")) BakeOcclusion(design, fields.Number("occlusion"));
     fields.RejectUnread();
     return design;
