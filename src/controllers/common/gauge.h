@@ -11,7 +11,7 @@ struct Gauge {
   // The bikes: a bar of a thousand rpm a segment, and digits.
   int segments = 0;
   std::optional<int> readout;
-  int lamps_rpm = 0;     // the CB400 has lamps in place of digits: the highest one that is lit
+  int lamps_rpm = 0;     // the highest of the CB400's lamps, which stay lit once reached
   bool off_face = true;  // the display is dark while the key is off
 
   // The cars: an arc, from 0 to 1.

@@ -1,9 +1,15 @@
 #include "controllers/common/pops.h"
 
+#include "platform/base/log.h"
 #include "players/events/event_player.h"
 #include "players/events/exhaust_pop.h"
 
 namespace motorhum {
+namespace {
+
+constexpr int kFallCrackleFloor = 7000;
+
+}  // namespace
 
 Pops::Pops(Object& parent, const PopsProfile& profile, const ControllerLinks& links,
            EngineState& engine, RunState& run, Locations& locations)
@@ -31,6 +37,12 @@ void Pops::Backfire(Crackle crackle) {
   if (!enabled_ || crackle == Crackle::kNone) return;
   PlayCrackle(crackle);
   Explode();
+}
+
+void Pops::BackfireAtFall(int rpm) {
+  if (!enabled_ || rpm <= kFallCrackleFloor) return;
+  log::Debug("{}", kTopCrackleLog);
+  Backfire(Crackle::k10000);
 }
 
 void Pops::PlayCrackle(Crackle crackle) {

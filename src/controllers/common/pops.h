@@ -26,6 +26,8 @@ struct PopsProfile {
   std::span<const std::string_view> effects = {};
 };
 
+inline constexpr std::string_view kTopCrackleLog = "Inside Blipc15000------------------------";
+
 class Pops {
  public:
   Pops(Object& parent, const PopsProfile& profile, const ControllerLinks& links,
@@ -36,6 +38,8 @@ class Pops {
 
   // A crackle and its flames, while the option is on.
   void Backfire(Crackle crackle);
+  // What a sport bike's fall from that speed sets off, in neutral and in gear alike.
+  void BackfireAtFall(int rpm);
 
   // Each half alone, whatever the option says.
   void PlayCrackle(Crackle crackle);

@@ -79,6 +79,7 @@ constexpr BikeProfile kProfile{
                    .sweep = zx10::kSweep},
     .warm_up = kWarmUp,
     .console = {.segments = {kLateBarSegmentRows, kConsoleTopRpm}},
+    .idle_log = "INside Idling_____________________________",
 };
 
 }  // namespace
@@ -130,7 +131,8 @@ void AudioEngineI4::DrawConsole() {
   gauge.readout.reset();
   if (!IsThrottleAlive()) return;
   gauge.segments = console_.segments.At(engine_.rpm1).value_or(0);
-  gauge.lamps_rpm = std::max(gauge.lamps_rpm, kLamps.At(engine_.rpm1).value_or(0));
+  gauge.readout = kLamps.At(engine_.rpm1);
+  gauge.lamps_rpm = std::max(gauge.lamps_rpm, gauge.readout.value_or(0));
 }
 
 // Its sweep counts like the others', but shows the engine's own speed.

@@ -59,6 +59,7 @@ constexpr BikeProfile kProfile{
                    .sweep = {.turn_rpm = 14500, .remembers = true}},
     .gears = &zx10::kGears,
     .console = {.segments = {kLateThirdSegmentRows, kConsoleTopRpm}},
+    .idle_log = "Inside StartIdling",
 };
 
 }  // namespace

@@ -58,6 +58,7 @@ constexpr BikeProfile kProfile{
                    .pops = {zx10::kCrackles, kPopEffects},
                    .sweep = {.turn_rpm = 14500, .remembers = true}},
     .gears = &zx10::kGears,
+    .idle_log = "Inside Idling 2",
 };
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace motorhum {
 namespace {
 
 constexpr NeutralRules kRules{.rise_cap = 11999, .stab = {10, 12000}, .blip_cap = 10999};
-constexpr int kCrackleFloor = 7000;
 
 }  // namespace
 
@@ -18,7 +17,8 @@ BikeMachine::BikeMachine(Object& object, RunState& run, const BikeProfile& profi
                          ControllerLinks links)
     : SoundMachine(object, run, profile.controller, kRules, std::move(links)),
       console_(profile.console),
-      warm_up_(profile.warm_up) {
+      warm_up_(profile.warm_up),
+      idle_log_(profile.idle_log) {
   if (profile.gears) {
     const GearBox::Engine engine{engine_, throttle_, sets_, fades_, pops_};
     gear_box_ = &object.Add<GearBox>(*profile.gears, engine, run, links_);
@@ -120,6 +120,7 @@ void BikeMachine::StopEngine() {
 }
 
 void BikeMachine::BeginIdle() {
+  if (!idle_log_.empty()) log::Debug("{}", idle_log_);
   set().Stop(role::kStarter);
   SoundMachine::BeginIdle();
 }
@@ -132,10 +133,7 @@ void BikeMachine::StartBlip() {
 
 void BikeMachine::StartFall() {
   SoundMachine::StartFall();
-  if (pops_.enabled() && engine_.rpm1 > kCrackleFloor) {
-    log::Debug("Inside Blipc15000------------------------");
-    pops_.Backfire(Crackle::k10000);
-  }
+  pops_.BackfireAtFall(engine_.rpm1);
 }
 
 // The idle comes in from silence, so the fall has to go out as gently or there would be a hole.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "controllers/common/bar_console.h"
 #include "controllers/common/gear_box.h"
@@ -22,6 +23,7 @@ struct BikeProfile {
   std::optional<WarmUp> warm_up = {};
   const GearProfile* gears = nullptr;
   BarConsole console = {};
+  std::string_view idle_log = {};  // a developer log line, as the starter hands over
 };
 
 class BikeMachine : public SoundMachine {
@@ -69,6 +71,7 @@ class BikeMachine : public SoundMachine {
   bool IsRunning() const { return IsThrottleAlive() && !IsRoutineRunning("StartIdling"); }
 
   std::optional<WarmUp> warm_up_;
+  std::string_view idle_log_;
   GearBox* gear_box_ = nullptr;
   bool exhaust_list_open_ = false;
 };

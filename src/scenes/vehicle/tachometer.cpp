@@ -16,6 +16,7 @@ constexpr float kNumberRadius = 584;
 constexpr float kHalfSweep = 29.5F;
 constexpr int kLeastBars = 48;
 constexpr int kRpmPerSegment = 1000;
+constexpr float kAfterglow = 0.42F;  // of the bars up to the highest speed reached
 constexpr TextStyle kDigits{
     .font = Font::kDigits, .size = 54, .color = theme::kInk, .align = Align::kRight};
 
@@ -52,7 +53,7 @@ Tachometer::Tachometer(Object& object, const TachometerScale& scale, const Gauge
   kit::Label(object, "88888", digits, kDigits.Colored(theme::kInk.WithAlpha(0.06F)));
   digits_ = &kit::Label(object, "", digits, kDigits);
   kit::Label(object, "RPM", {digits.centre + Vec2{14, -16}}, theme::kCaption.Sized(18).Left());
-  Light(0);
+  Light(0, 0);
 }
 
 void Tachometer::AddScale() {
@@ -74,15 +75,13 @@ void Tachometer::AddScale() {
 }
 
 void Tachometer::Update() {
-  if (const int rpm = IndicatedRpm(gauge_); rpm != lit_rpm_) Light(rpm);
+  const int rpm = IndicatedRpm(gauge_);
+  const int peak_rpm = gauge_.off_face ? 0 : gauge_.lamps_rpm;
+  if (rpm != lit_rpm_ || peak_rpm != peak_rpm_) Light(rpm, peak_rpm);
 
-  // Where the console has no digits of its own, they tell what its lamps or its arc do.
+  // Where the console has no digits of its own, they tell what its arc does.
   std::optional<int> readout = gauge_.readout;
-  if (gauge_.lamps_rpm > 0 && gauge_.segments > 0) {
-    readout = gauge_.lamps_rpm;
-  } else if (gauge_.fill > 0 && readout.value_or(0) == 0) {
-    readout = lit_rpm_;
-  }
+  if (gauge_.fill > 0 && readout.value_or(0) == 0) readout = lit_rpm_;
   if (gauge_.off_face) readout.reset();
   if (readout != readout_) {
     readout_ = readout;
@@ -90,13 +89,15 @@ void Tachometer::Update() {
   }
 }
 
-void Tachometer::Light(int rpm) {
+void Tachometer::Light(int rpm, int peak_rpm) {
   lit_rpm_ = rpm;
+  peak_rpm_ = peak_rpm;
   for (const Bar& bar : bars_) {
     const bool red = bar.rpm > scale_.redline_rpm;
     const Color lit = red ? theme::kRed : theme::kAccent;
     const Color dark = red ? theme::kRed.WithAlpha(0.32F) : theme::kTrack;
-    bar.image->style.color = bar.rpm <= rpm ? lit : dark;
+    const Color unlit = bar.rpm <= peak_rpm ? lit.WithAlpha(kAfterglow) : dark;
+    bar.image->style.color = bar.rpm <= rpm ? lit : unlit;
   }
 }
 

@@ -42,13 +42,14 @@ class Tachometer : public Behaviour {
   };
 
   void AddScale();
-  void Light(int rpm);
+  void Light(int rpm, int peak_rpm);
 
   TachometerScale scale_;
   const Gauge& gauge_;
   std::vector<Bar> bars_;
   Text* digits_ = nullptr;
   int lit_rpm_ = 0;
+  int peak_rpm_ = 0;
   std::optional<int> readout_;
 };
 

@@ -149,13 +149,14 @@ TEST(CB400, AColdStartTakesUpToThreePressesAndAWarmOneTakesOne) {
   EXPECT_THAT(cold, testing::ElementsAre(1, 2, 3));
 }
 
-TEST(CB400, TheLampsKeepTheHighestSpeedReached) {
+TEST(CB400, TheLampsKeepTheHighestSpeedReachedWhileBarAndDigitsFallBack) {
   Drive drive("MotorhumScene-CB400");
   drive.StartEngine();
   drive.ReleaseFrom(9000);
   ASSERT_TRUE(drive.WaitFor(kIdle));
   EXPECT_EQ(GaugeOf(drive).lamps_rpm, 8800);
   EXPECT_EQ(GaugeOf(drive).segments, 1);
+  EXPECT_EQ(GaugeOf(drive).readout, 1000);
 }
 
 }  // namespace
