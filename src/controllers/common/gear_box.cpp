@@ -17,7 +17,6 @@ namespace {
 constexpr Push kFullThrottle{4, 4000};
 constexpr int kFullThrottleCap = 11999;
 constexpr int kReleaseFloor = 3000;
-constexpr int kCrackleFloor = 7000;
 constexpr int kIdleMargin = 500;
 constexpr LimiterRange kLimiter{14500, 15000};
 
@@ -72,7 +71,8 @@ void GearBox::GearDown() {
 }
 
 void GearBox::LaunchControlEngage() {
-  if (ilaunchCengaged_ == Launch::kOff) ilaunchCengaged_ = Launch::kRequested;
+  EndLaunch();
+  ilaunchCengaged_ = Launch::kRequested;
 }
 
 void GearBox::Step() {
@@ -188,7 +188,7 @@ void GearBox::StartCoast() {
   limiter_.Stop();
   coast_.Play();
   fades_.Begin(kFadeinNFSR, &coast_);
-  if (engine_.rpm1 > kCrackleFloor) pops_.Backfire(Crackle::k10000);
+  pops_.BackfireAtFall(engine_.rpm1);
   if (engine_.gear > 0) {
     fades_.Begin(kFadeoutNSLI, &rise());
     fades_.Begin(kFadeoutNFSI1, &full_throttle());

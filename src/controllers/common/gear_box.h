@@ -50,7 +50,7 @@ class GearBox : public Behaviour {
   // Neutral is left only from idle.
   void GearUp();
   void GearDown();
-  // The request waits for the engine to idle in first gear.
+  // The request waits for the engine to idle in first gear. A launch under way begins again.
   void LaunchControlEngage();
   void SliderClutch(float position) { clutchpos_ = position; }
 

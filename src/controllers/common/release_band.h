@@ -1,6 +1,8 @@
 // What follows the release of a blip or of the limiter, by the speed that the engine has reached.
 #pragma once
 
+#include <string_view>
+
 #include "controllers/common/roles.h"
 
 namespace motorhum {
@@ -14,8 +16,19 @@ struct BandExtras {
   bool flames = true;  // with the crackle
 };
 
+// Developer log lines.
+struct BandLog {
+  std::string_view entered = {};
+  std::string_view crackled = {};
+};
+
 struct ReleaseBand {
   constexpr bool Holds(int rpm) const { return rpm >= from_rpm && rpm <= to_rpm; }
+  constexpr ReleaseBand Logging(BandLog lines) const {
+    ReleaseBand band = *this;
+    band.log = lines;
+    return band;
+  }
 
   int from_rpm;
   int to_rpm;
@@ -24,6 +37,7 @@ struct ReleaseBand {
   Crackle crackle = Crackle::kNone;  // with a pop, while pops are on
   int stops_if_early = 0;  // 4000 or 5000: that layer is stopped only if it has yet to sound
   BandExtras extras = {};
+  BandLog log = {};
 };
 
 }  // namespace motorhum

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/log.h"
 #include "platform/scene/world.h"
 
 namespace motorhum {
@@ -126,6 +127,8 @@ void SoundMachine::EnterBand(const ReleaseBand& band) {
   if (band.stops_if_early != 0 && LayerIsPending(band.stops_if_early)) {
     set().Stop(role::Blip(band.stops_if_early));
   }
+  if (!band.log.entered.empty()) log::Debug("{}", band.log.entered);
+  if (!band.log.crackled.empty() && pops_.enabled()) log::Debug("{}", band.log.crackled);
   BandBackfire(band);
 }
 

@@ -24,10 +24,13 @@ inline constexpr CracklePlayer kCrackles[] = {{Crackle::k8000, "AudioScriptCrack
                                               {Crackle::k10000, "AudioScriptCrackle10000"}};
 inline constexpr std::string_view kPopEffects[] = {"ExhaustPopZX10R"};
 
+inline constexpr BandLog kCrackleLog{.crackled = "Inside Blipc10000------------------------"};
+
 inline constexpr ReleaseBand kStockBands[] = {
-    {10001, 15000, kTopFall, Blips(14000), Crackle::k10000},
-    {6801, 10000, kCoastDown14000, Blips(14000), Crackle::k8000},
-    {6201, 6800, kCoastDown10000, Blips(14000), Crackle::k8000},
+    ReleaseBand{10001, 15000, kTopFall, Blips(14000), Crackle::k10000}.Logging(
+        {.crackled = kTopCrackleLog}),
+    ReleaseBand{6801, 10000, kCoastDown14000, Blips(14000), Crackle::k8000}.Logging(kCrackleLog),
+    ReleaseBand{6201, 6800, kCoastDown10000, Blips(14000), Crackle::k8000}.Logging(kCrackleLog),
     {5601, 6200, kCoastDown7500, Blips(10000)},
     {5001, 5600, kCoastDown6000, Blips(7000)},
     {4101, 5000, kCoastDown5500, Blips(6000)},
@@ -37,13 +40,14 @@ inline constexpr ReleaseBand kStockBands[] = {
 
 inline constexpr ReleaseBand kAkra1Bands[] = {
     {10001, 15000, kTopFall, role::kFreeSpin, Crackle::k10000},
-    {6801, 10000, kCoastDown14000, Blips(14000), Crackle::k8000},
-    {6201, 6800, kCoastDown10000, Blips(14000), Crackle::k8000},
+    ReleaseBand{6801, 10000, kCoastDown14000, Blips(14000), Crackle::k8000}.Logging(
+        {"Inside Blipc14000"}),
+    ReleaseBand{6201, 6800, kCoastDown10000, Blips(14000), Crackle::k8000}.Logging(kCrackleLog),
     {5601, 6200, kCoastDown7500, Blips(7000)},
     {5001, 5600, kCoastDown6000, Blips(6000)},
     {4101, 5000, kCoastDown5500, Blips(5000)},
     {3001, 4100, kCoastDown4000, Blips(4000)},
-    {2001, 3000, kCoastDown3000, Blips(4000)},
+    ReleaseBand{2001, 3000, kCoastDown3000, Blips(4000)}.Logging({"Inside Blipc3000"}),
 };
 
 inline constexpr LimiterRange kLimiterRange{14000, 15000};

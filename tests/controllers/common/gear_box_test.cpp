@@ -128,6 +128,27 @@ TEST_F(Gears, ALaunchEndsAtIdleWhenFirstGearIsLeftOrTheThrottleIsShut) {
   ExpectIdleIn(1);
 }
 
+TEST_F(Gears, ASecondPressOfLaunchTakesBackOneThatIsDropping) {
+  HoldLaunch();
+  drive.Slide("clutch", 30);
+  drive.Wait(0.1);
+  drive.Slide("clutch", 0);
+  ASSERT_LT(engine.rpm1, 8000);
+  drive.Press("launch");
+  drive.Wait(1);
+  EXPECT_EQ(engine.irpm, RevMode::kLaunch);
+  EXPECT_GE(engine.rpm1, 8000);
+  EXPECT_TRUE(drive.IsSounding("AudioLaunchC8000"));
+}
+
+TEST_F(Gears, AClutchThatIsAlreadyOutEndsTheLaunchsClimb) {
+  drive.Slide("clutch", 30);
+  drive.Lift();
+  drive.Tap("gear-up");
+  drive.Press("launch");
+  for (int frame = 0; frame < 60; ++frame, drive.Step()) ASSERT_EQ(engine.rpm1, engine.rpmidling);
+}
+
 TEST_F(Gears, AStopClearsGearSpeedAndLaunch) {
   PullAway(60);
   drive.Wait(1);
