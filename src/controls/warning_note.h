@@ -16,6 +16,7 @@ struct NoteTiming {
 };
 
 inline constexpr NoteTiming kBikeExhaustNote{0.5, 2, 0.4, Ease::kOutSine, Ease::kInSine};
+inline constexpr NoteTiming kBriskExhaustNote{0.5, 2, 0.3, Ease::kOutSine, Ease::kInSine};
 inline constexpr NoteTiming kCarExhaustNote{0.7, 2, 0.5};
 inline constexpr NoteTiming kSteadyExhaustNote{0, 3, 0};
 inline constexpr NoteTiming kBodyNote{0.5, 2, 0.3};

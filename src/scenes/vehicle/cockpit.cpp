@@ -225,14 +225,18 @@ void BuildHints(VehicleScene& scene) {
   canvas.Add<AnimatedArrowScript>(scene.engine_state, key, start, throttle);
 }
 
+const NoteTiming& ExhaustNoteOf(const Vehicle& vehicle) {
+  if (vehicle.features.steady_warning) return kSteadyExhaustNote;
+  if (vehicle.features.brisk_warning) return kBriskExhaustNote;
+  return vehicle.is_bike() ? kBikeExhaustNote : kCarExhaustNote;
+}
+
 void BuildExhaustWarning(VehicleScene& scene) {
   const Vehicle& vehicle = scene.vehicle;
   CanvasGroup& note =
       BuildWarning(scene.canvas, vehicle.is_bike() ? "Stop the engine to change the exhaust"
                                                    : "Let it idle to change the exhaust");
-  const NoteTiming& timing = vehicle.is_bike()                 ? kBikeExhaustNote
-                             : vehicle.features.steady_warning ? kSteadyExhaustNote
-                                                               : kCarExhaustNote;
+  const NoteTiming& timing = ExhaustNoteOf(vehicle);
   scene.links.show_warning = [&note, &timing] { ShowNote(note, timing); };
 }
 

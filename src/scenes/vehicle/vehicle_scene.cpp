@@ -56,8 +56,6 @@ void VehicleScene::BindSharedHandlers(EngineController& controller) const {
     if (Button* button = FindButton(name)) button->on_click.Bind(controller, handler);
   };
   bind("key", &EngineController::KeyInFromTouch);
-  bind("start", &EngineController::StartStopFromTouch);
-  bind("start", &EngineController::Start1StopButtonAppear);
   bind("road", &EngineController::RoadAppear);
   bind("garage", &EngineController::GarageAppear);
   bind("tunnel", &EngineController::TunnelAppear);
@@ -66,12 +64,10 @@ void VehicleScene::BindSharedHandlers(EngineController& controller) const {
   if (!FindButton("normal")) bind("sport", &EngineController::PopCrackleEnable);
   links.mSlider.on_value_changed.Bind(controller, &EngineController::Slidervalue);
 
-  RequireWidget<Button>(canvas, "start").on_press.Bind([ignition = links.ignition] {
-    SetShown(ignition.StartStopButton, false);
-    SetShown(ignition.StartStopButtonPressed, true);
-  });
-  RequireWidget<Button>(canvas, "start")
-      .on_release.Bind(controller, &EngineController::Start1StopButtonAppear);
+  // Like a starter switch, it acts as it goes down.
+  Button& start = RequireWidget<Button>(canvas, "start");
+  start.on_press.Bind(controller, &EngineController::StartStopFromTouch);
+  start.on_release.Bind(controller, &EngineController::Start1StopButtonAppear);
 }
 
 }  // namespace motorhum

@@ -29,6 +29,7 @@ struct VehicleFeatures {
   bool liveries = false;
   bool smokes = false;          // its pipes puff smoke, not flames
   bool steady_warning = false;  // the refusal of an exhaust comes and goes without a fade
+  bool brisk_warning = false;   // or fades out a little sooner
 };
 
 // The member of each family of behaviours that the scene holds; empty where it has none.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "controllers/sportbikes/audio_engine.h"
+#include "platform/audio/audio_system.h"
 #include "support/drive.h"
 
 namespace motorhum {
@@ -167,6 +168,32 @@ TEST_F(Zx10, ABlipFromAStandingThrottleIsNotHeldAtIdle) {
   ASSERT_TRUE(drive.WaitFor(kBlip, 1));
   EXPECT_EQ(engine.irpm, RevMode::kRevving);
   EXPECT_TRUE(drive.WaitFor(kLimiter, 1));
+}
+
+TEST_F(Zx10, RecordingsThatAreTooShortStillLeadOutOfTheirStates) {
+  for (const char* player : {"AudioNSLI", "AudioNFSR15000", "AudioNSLIGear1", "AudioNFSRGear1"}) {
+    drive.world().audio().clips().Register(player, Clip(std::vector(kSampleRate / 2, 0.1F)));
+  }
+  drive.Open(kScene);
+  drive.StartEngine();
+  OpenGently();
+  ASSERT_TRUE(drive.WaitFor(kTopFall, 0.6)) << "by way of the limiter";
+  ASSERT_TRUE(drive.WaitFor(kIdle, 0.6));
+
+  drive.Lift();
+  drive.Tap("gear-up");
+  OpenGently();
+  ASSERT_TRUE(drive.WaitFor(kGearLimiter, 0.6));
+  drive.Slide("throttle", 0);
+  EXPECT_TRUE(drive.WaitFor(kIdle, 0.6));
+}
+
+TEST_F(Zx10, TheStartButtonActsAsItGoesDown) {
+  drive.Tap("key");
+  drive.world().input().PostTouch(
+      0, Vec2{drive.world().root().Find("start")->transform().WorldPosition()});
+  drive.Step();
+  EXPECT_EQ(engine.itrate, kIdle);
 }
 
 TEST_F(Zx10, TheExhaustChangesOnlyWhileTheEngineIsOff) {

@@ -10,6 +10,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "players/common/sample_player.h"
 #include "presentation/vehicle_camera_zoom.h"
 #include "scenes/kit/theme.h"
 #include "scenes/vehicle/options_fan.h"
@@ -132,6 +133,17 @@ TEST(VehicleScene, TheTachometerShowsTheDialSweepOverTheControllersOwnReading) {
   drive.Tap("start");
   drive.Wait(3);
   EXPECT_TRUE(reads("1000"));
+}
+
+// It would write the engine speed from its standing clip whenever its state came round.
+TEST(VehicleScene, NoSceneHoldsAPlayerThatNothingStarts) {
+  Drive drive;
+  for (const Vehicle& vehicle : AllVehicles()) {
+    drive.Open(vehicle.SceneName());
+    drive.world().root().ForEach<SamplePlayer>([&](const SamplePlayer& player) {
+      EXPECT_TRUE(player.row().started) << player.row().name << " in " << vehicle.tag;
+    });
+  }
 }
 
 TEST(VehicleScene, FlamesComeFromTheSilencerThatShows) {
