@@ -40,6 +40,8 @@ void Frame(benchmark::State& state) {
   Replay replay({.keep_trace = false, .keep_sound = false});
   replay.Play(kStart);
   World& world = replay.world();
+  // As for a user who has revved before: a preference's first store makes room for it.
+  world.preferences().SetInt("RevCounttoRate", 51);
   world.preferences().SetInt("RateUsPopUpDisabled", 1);
   auto& throttle = dynamic_cast<Slider&>(*world.ui().Find("throttle"));
   const EngineState& engine = replay.app().run().probe->engine();
