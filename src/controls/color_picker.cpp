@@ -1,35 +1,43 @@
 #include "controls/color_picker.h"
 
+#include <utility>
+
 #include "controls/palette.h"
 #include "core/audio_controller.h"
-#include "platform/graphics/model_instance.h"
-#include "platform/scene/object.h"
+#include "platform/graphics/material.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
 namespace motorhum {
 
-ColorPickerObject::ColorPickerObject(Object& object, const RunState& run, Slider& shine_slider)
-    : Component(object), run_(run), shine_slider_(shine_slider) {
+void ColorPicker::OnPickColor() const {
+  if (mat) mat->color = color_;
+  if (auto* picker = ColorPickerObject::Instance(world(), run_)) picker->currentColor = color_;
+  PlayClick(run_, Click::kColorChoose);
+}
+
+void ColorPicker::SetTextureHellcat() const {
+  if (mat) mat->SetTexture(Material::kMainTexture, HellcatMainTexture);
+}
+
+ColorPickerObject::ColorPickerObject(Object& object, std::vector<ColorPicker*> swatches,
+                                     Slider& shine_slider)
+    : Component(object), swatches_(std::move(swatches)), shine_slider_(shine_slider) {
   shine_slider_.on_value_changed.Bind([this](float) { ValueChangeCheck(); });
 }
 
 void ColorPickerObject::SetData(Material& material) {
   material_ = &material;
-  current_color_ = material.color;
+  for (ColorPicker* swatch : swatches_) swatch->mat = &material;
+  currentColor = material.color;
 }
 
-void ColorPickerObject::OnPickColor(Color color) {
-  current_color_ = color;
-  if (material_) material_->color = color;
-  PlayClick(run_, Click::kColorChoose);
-}
-
-void ColorPickerObject::ValueChangeCheck() {
-  if (material_) material_->color = Mix(current_color_, paint::kBlack, shine_slider_.fraction());
+void ColorPickerObject::ValueChangeCheck() const {
+  if (material_) material_->color = Mix(currentColor, paint::kBlack, shine_slider_.fraction());
 }
 
 void ColourButtonScript::Start() {
-  if (auto* renderer = object().Get<MeshRenderer>()) renderer->material().color = altColor;
+  if (auto* image = object().Get<Image>()) image->style.color = altColor;
 }
 
 }  // namespace motorhum

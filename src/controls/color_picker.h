@@ -1,32 +1,54 @@
 // The free colour picker: swatches that paint the body, and a slider that darkens the last pick.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/run_state.h"
+#include "core/singleton.h"
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
 
 namespace motorhum {
 
 class Slider;
+struct Bitmap;
 struct Material;
 
-class ColorPickerObject : public Component {
+// A swatch. Until it has a material it paints nothing.
+class ColorPicker : public Component {
  public:
-  ColorPickerObject(Object& object, const RunState& run, Slider& shine_slider);
+  ColorPicker(Object& object, RunState& run, Color color)
+      : Component(object), run_(run), color_(color) {}
 
-  // Takes the material to paint, and its colour as the first pick. Until then nothing is painted.
-  void SetData(Material& material);
-  void OnPickColor(Color color);  // a swatch
-  void ValueChangeCheck();
+  void OnPickColor() const;
+  void SetTextureHellcat() const;
+
+  Material* mat = nullptr;
+  std::shared_ptr<const Bitmap> HellcatMainTexture;
 
  private:
-  const RunState& run_;
-  Slider& shine_slider_;
-  Material* material_ = nullptr;
-  Color current_color_;
+  RunState& run_;
+  Color color_;
 };
 
-// Gives the mesh of its own object a fixed colour when the scene starts.
+class ColorPickerObject : public Component, public Singleton<ColorPickerObject> {
+ public:
+  ColorPickerObject(Object& object, std::vector<ColorPicker*> swatches, Slider& shine_slider);
+
+  // Hands the swatches the material to paint, and takes its colour as the first pick.
+  void SetData(Material& material);
+  void ValueChangeCheck() const;
+
+  Color currentColor;
+
+ private:
+  std::vector<ColorPicker*> swatches_;
+  Slider& shine_slider_;
+  Material* material_ = nullptr;
+};
+
+// Gives the image of its own object a fixed colour when the scene starts.
 class ColourButtonScript : public Behaviour {
  public:
   using Behaviour::Behaviour;

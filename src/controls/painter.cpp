@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/base/log.h"
 #include "platform/graphics/material.h"
 #include "presentation/member_row.h"
 
@@ -19,21 +20,30 @@ constexpr PaletteColor kBlack{"black", paint::kBlack, paint::kWhite};
 constexpr PaletteColor kWhite{"white", paint::kWhite, paint::kBlack};
 
 constexpr PaletteColor kZx10[] = {kRed, kBlue, kGreen, kYellow, kGreyFromWhite, kBlack};
-constexpr PaletteColor kAlto[] = {kRed, kBlue, kGreen, kYellow, kBlack, kGrey};
+constexpr PaletteColor kAlto[] = {
+    kRed.Logging("Colour Red"), kBlue.Logging("Colour Blue"), kGreen, kYellow, kBlack, kGrey};
 constexpr PaletteColor kHuracan[] = {kRed, kBlue, kGreen, kYellow, kBlack, kWhite};
 constexpr PaletteColor kLightBike[] = {kRed, kBlue, kGreen, kYellow, kGreyFromWhite, kWhite};
 constexpr PaletteColor kTriple[] = {kRed, kBlueToGreen, kGreen, kYellow, kGreyFromWhite, kBlack};
 constexpr PaletteColor kVespa[] = {kRed, kBlueToGreen, kGreen, kYellow, kGreyFromWhite, kWhite};
 constexpr PaletteColor kFlat[] = {
-    {"black", paint::kBlack}, {"green", paint::kGreen}, {"grey", paint::kGrey}};
-
-constexpr PainterRow kSimplePainters[] = {
-    {"ChangeColour", kZx10, 3, 0.1F},  //
-    {"ChangeColourAlto", kAlto, 6, 0},         {"ChangeColourHuracan", kHuracan, 1, 0.3F},
-    {"ChangeColourN250", kLightBike, 2, 0.3F}, {"ChangeColorI4", kLightBike, 1, 0.3F},
-    {"ChangeColorSPTriple", kTriple, 5, 0.1F}, {"ChangeColorVespa2s", kVespa, 2, 0.3F},
-    {"ChangeColorZX102", kFlat, 0, 0},
+    {.name = "black", .pure = paint::kBlack, .log_line = "Colour Change"},
+    {.name = "green", .pure = paint::kGreen, .log_line = "Colour Change"},
+    {.name = "grey", .pure = paint::kGrey, .log_line = "Colour Change"},
 };
+
+// clang-format off
+constexpr PainterRow kSimplePainters[] = {
+    {"ChangeColour",        kZx10,      3, 0.1F},
+    {"ChangeColourAlto",    kAlto,      6, 0, true},
+    {"ChangeColourHuracan", kHuracan,   1, 0.3F},
+    {"ChangeColourN250",    kLightBike, 2, 0.3F},
+    {"ChangeColorI4",       kLightBike, 1, 0.3F},
+    {"ChangeColorSPTriple", kTriple,    5, 0.1F},
+    {"ChangeColorVespa2s",  kVespa,     2, 0.3F},
+    {"ChangeColorZX102",    kFlat,      0, 0},
+};
+// clang-format on
 
 }  // namespace
 
@@ -46,7 +56,7 @@ Painter::Painter(Object& object, const PainterRow& row, Material& body)
       body_(body),
       icolorcounter_(row.first_color),
       icolorshade_(row.first_shade),
-      palette_(row.palette) {}
+      row_(row) {}
 
 void Painter::Paint(int color) {
   icolorcounter_ = color;
@@ -56,11 +66,14 @@ void Painter::Paint(int color) {
 void Painter::Slidervalue(float shade) {
   icolorshade_ = shade;
   ColourRefresh();
+  if (row_.logs_color) log::Debug("Icolorcounter={}", icolorcounter_);
 }
 
 void Painter::ColourRefresh() {
-  if (icolorcounter_ < 1 || icolorcounter_ > std::ssize(palette_)) return;
-  body_.color = palette_[icolorcounter_ - 1].Shaded(icolorshade_);
+  if (icolorcounter_ < 1 || icolorcounter_ > std::ssize(palette())) return;
+  const PaletteColor& color = palette()[icolorcounter_ - 1];
+  body_.color = color.Shaded(icolorshade_);
+  if (!color.log_line.empty()) log::Debug("{}", color.log_line);
 }
 
 }  // namespace motorhum

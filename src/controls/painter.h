@@ -20,6 +20,7 @@ struct PainterRow {
   std::span<const PaletteColor> palette;
   int first_color;
   float first_shade;
+  bool logs_color = false;  // at each move of the shade slider
 };
 
 class Painter : public Behaviour {
@@ -33,7 +34,7 @@ class Painter : public Behaviour {
   void Slidervalue(float shade);
   void ColourRefresh();
 
-  std::span<const PaletteColor> palette() const { return palette_; }
+  std::span<const PaletteColor> palette() const { return row_.palette; }
   float shade() const { return icolorshade_; }
 
  protected:
@@ -42,7 +43,7 @@ class Painter : public Behaviour {
   float icolorshade_;
 
  private:
-  std::span<const PaletteColor> palette_;
+  const PainterRow& row_;
 };
 
 }  // namespace motorhum

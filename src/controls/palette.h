@@ -24,10 +24,15 @@ struct PaletteColor {
   // `shade` counts up to 1 either way.
   Color Shaded(float shade) const;
 
+  constexpr PaletteColor Logging(std::string_view line) const {
+    return {name, pure, shaded, tinted, line};
+  }
+
   std::string_view name;
   Color pure;
-  Color shaded = pure;  // at a shade of 1
-  Color tinted = pure;  // at a shade of -1
+  Color shaded = pure;             // at a shade of 1
+  Color tinted = pure;             // at a shade of -1
+  std::string_view log_line = {};  // written whenever it is painted
 };
 
 }  // namespace motorhum

@@ -27,7 +27,7 @@ constexpr SlotPainterRow kSlotPainters[] = {
 
 // Saved slots hold positions in these two palettes, so their order is fixed.
 constexpr PaletteColor kBodyColors[] = {
-    {"red", paint::kRed, paint::kBlack, paint::kMagenta},
+    {"red", paint::kRed, paint::kBlack, paint::kMagenta, "INside Red Colour"},
     {"blue", paint::kBlue, paint::kBlack, paint::kGreen},
     {"green", paint::kGreen, paint::kBlack},
     {"yellow", paint::kYellow, paint::kBlack, paint::kRed},
@@ -61,8 +61,8 @@ void SlotPainter::PaintStripes(int color) {
 void SlotPainter::StripeOnOff() { ShowStripes(!stripes_on()); }
 
 void SlotPainter::SlidervalueMat(float metallic) {
-  icolorMetallic_ = metallic;
-  body_.SetFloat(Material::kMetallic, metallic);
+  log::Debug("Inside Metallic");
+  SetMetallic(metallic);
 }
 
 void SlotPainter::SaveMyCar(int slot) {
@@ -84,16 +84,23 @@ void SlotPainter::LoadMyCar(int slot) {
     const Preferences& prefs = world().preferences();
     icolorcounter_ = prefs.GetInt(Key("Colour", slot));
     icolorshade_ = prefs.GetFloat(Key("Colourshade", slot));
-    SlidervalueMat(prefs.GetFloat(Key("ColourMetallic", slot)));
+    SetMetallic(prefs.GetFloat(Key("ColourMetallic", slot)));
+    if (slot == 1) log::Debug("Load ColourMetallic={}", icolorMetallic_);
     icolorcounterstripe_ = prefs.GetInt(Key("Stripecolour", slot));
 
     const int stripes = prefs.GetInt(Key("Stripestate", slot));
     const bool first_slot_unsaved = stripes == 0 && slot == 1;
     if (stripes == 1 || stripes == -1 || first_slot_unsaved) ShowStripes(stripes != -1);
+    if (slot <= 2) log::Debug("Load Stripestate{}={}", slot, iStripestate_);
   }
   log::Debug("Stripestate ={}", iStripestate_);
   ColourRefresh();
   PaintStripes(icolorcounterstripe_);
+}
+
+void SlotPainter::LoadMyCarNumber() {
+  ShowNext(links.load_buttons, iloadmycar_);
+  log::Debug("iloadmycar = {}", iloadmycar_);
 }
 
 void SlotPainter::ShowNext(const BySlot& buttons, int& slot) {
@@ -103,6 +110,11 @@ void SlotPainter::ShowNext(const BySlot& buttons, int& slot) {
 
 std::string SlotPainter::Key(std::string_view value, int slot) const {
   return fmt::format("{}{}{}", prefix_, value, slot);
+}
+
+void SlotPainter::SetMetallic(float metallic) {
+  icolorMetallic_ = metallic;
+  body_.SetFloat(Material::kMetallic, metallic);
 }
 
 void SlotPainter::ShowStripes(bool shown) {

@@ -42,7 +42,7 @@ class SlotPainter : public Painter {
   void SaveMyCar(int slot);
   void LoadMyCar(int slot);
   void SaveMyCarNumber() { ShowNext(links.save_buttons, imycar_); }
-  void LoadMyCarNumber() { ShowNext(links.load_buttons, iloadmycar_); }
+  void LoadMyCarNumber();
 
   Links links;
 
@@ -50,6 +50,7 @@ class SlotPainter : public Painter {
   static void ShowNext(const BySlot& buttons, int& slot);
 
   std::string Key(std::string_view value, int slot) const;
+  void SetMetallic(float metallic);
   void ShowStripes(bool shown);
   Routine DeactivateCarSaveNote();
 

@@ -1,8 +1,8 @@
 #include "presentation/animated_arrow_script.h"
 
-#include <string_view>
-
+#include "platform/base/log.h"
 #include "platform/scene/world.h"
+#include "presentation/member_row.h"
 
 namespace motorhum {
 namespace {
@@ -11,11 +11,33 @@ constexpr std::string_view kShownKey = "IntroAnimation";
 constexpr Seconds kLeadIn{0.1};
 constexpr Seconds kBlink{0.25};
 
+struct HintRow {
+  std::string_view name;
+  std::string_view controller;
+  bool logs = false;
+};
+
+constexpr HintRow kHints[] = {
+    {"AnimatedArrow1Script", "AudioEngineAlto", true},
+    {"AnimatedArrow1CorvetteScript", "AudioEngineCorvette"},
+    {"AnimatedArrow1HuracanScript", "AudioEngineS1000RRAkra"},
+    {"AnimatedArrow1I4Script", "AudioEngineI4"},
+    {"AnimatedArrow1Jawa2sScript", "AudioEngineJawa2s"},
+    {"AnimatedArrow1MustangScript", "AudioEngineMustang"},
+    {"AnimatedArrow1Ninja250Script", "AudioEngineNinja250"},
+    {"AnimatedArrow1ZX10RScript", "AudioEngine"},
+};
+
 }  // namespace
 
-AnimatedArrowScript::AnimatedArrowScript(Object& object, const EngineState& engine, Hint key,
-                                         Hint start, Hint throttle)
-    : Behaviour(object), engine_(engine), key_(key), start_(start), throttle_(throttle) {}
+AnimatedArrowScript::AnimatedArrowScript(Object& object, std::string_view member, RunState& run,
+                                         Hint key, Hint start, Hint throttle)
+    : Behaviour(object),
+      engine_(run.Engine(MemberRow(kHints, member).controller)),
+      logs_(MemberRow(kHints, member).logs),
+      key_(key),
+      start_(start),
+      throttle_(throttle) {}
 
 void AnimatedArrowScript::Start() {
   if (world().preferences().GetInt(kShownKey) != 0) return;
@@ -29,6 +51,7 @@ void AnimatedArrowScript::Update() {
     stage_ = Stage::kStart;
     StartRoutine("AnimateArrow2Sub", Prompt(stage_, start_));
   } else if (stage_ == Stage::kStart && Done(stage_)) {
+    if (logs_) log::Debug("INsideThrittle");
     stage_ = Stage::kThrottle;
     StartRoutine("AnimateArrow3Sub", Prompt(stage_, throttle_));
   }

@@ -2,7 +2,9 @@
 // done as it asks, and they come once for an installation.
 #pragma once
 
-#include "core/engine_state.h"
+#include <string_view>
+
+#include "core/run_state.h"
 #include "platform/scene/behaviour.h"
 
 namespace motorhum {
@@ -15,7 +17,8 @@ struct Hint {
 
 class AnimatedArrowScript : public Behaviour {
  public:
-  AnimatedArrowScript(Object& object, const EngineState& engine, Hint key, Hint start,
+  // `member`, such as "AnimatedArrow1ZX10RScript", decides which engine it watches.
+  AnimatedArrowScript(Object& object, std::string_view member, RunState& run, Hint key, Hint start,
                       Hint throttle);
 
   void Start() override;
@@ -28,6 +31,7 @@ class AnimatedArrowScript : public Behaviour {
   Routine Prompt(Stage stage, Hint hint);
 
   const EngineState& engine_;
+  bool logs_;
   Hint key_;
   Hint start_;
   Hint throttle_;

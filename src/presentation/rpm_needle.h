@@ -19,6 +19,7 @@ struct NeedleRow {
   int idle_steps;
   float steps_per_degree;
   Vec3 axis;  // the needle's own; a rising speed is a positive turn
+  bool logs = false;
 };
 
 class RPMNeedle : public Behaviour {

@@ -25,27 +25,32 @@ constexpr float kExhaustZoomStep = 1.5F;
 constexpr auto kZx10Switch = &ConsoleSwitches::iZX10CameraSwitch;
 constexpr auto kNinja250Switch = &ConsoleSwitches::iNinja250CameraSwitch;
 
+constexpr CameraLog kLogsDrag{.samples = true};
+constexpr CameraLog kLogsOrbit{.samples = true, .inertia = true};
+constexpr CameraLog kLogsTurn{.exhaust_turn = true};
+constexpr CameraLog kLogsAll{true, true, true};
+
 // clang-format off
 constexpr CameraRow kCameras[] = {
     // name                       gate  x max  field of view
-    {"AltoCameraZoom",            2000, 1300, 55, 55},
-    {"AventadorCameraZoom",       2500, 1300, 40, 55, true},
-    {"CB400CameraZoom",           3000, 1300, 35, 40},
-    {"CorvetteCameraZoom",        2000, 1300, 40, 55, true, true},
-    {"CorvetteConsoleCameraZoom", 2500, 1000, 40, 55, true, false, true},
-    {"F488CameraZoom",            2500, 1300, 40, 55, true},
-    {"H2CameraZoom",              3000, 1500, 35, 40},
-    {"HellcatCameraZoom",         2500, 1300, 40, 55, true},
-    {"HuracanCameraZoom",         2500, 1300, 40, 55},
-    {"Jawa2sCameraZoom",          2500, 1300, 35, 40},
-    {"MustangCameraZoom",         2500, 1300, 40, 55},
-    {"Ninja250CameraZoom",        3000, 1500, 35, 40, false, false, false, kNinja250Switch},
-    {"R34CameraZoom",             2500, 1300, 40, 55, true},
-    {"R35CameraZoom",             2500, 1300, 40, 55, true},
-    {"STripleCameraZoom",         3000, 1500, 35, 40, false, false, false, kZx10Switch},
-    {"SupraCameraZoom",           2500, 1300, 40, 55, true},
-    {"ZX10RCameraZoom",           3000, 1500, 35, 40, false, false, false, kZx10Switch},
-    {"ZX25CameraZoom",            3000, 1500, 35, 40, false, false, false, kZx10Switch},
+    {"AltoCameraZoom",            2000, 1300, 55, 55, kLogsAll},
+    {"AventadorCameraZoom",       2500, 1300, 40, 55, kLogsDrag, true},
+    {"CB400CameraZoom",           3000, 1300, 35, 40, kLogsAll},
+    {"CorvetteCameraZoom",        2000, 1300, 40, 55, kLogsDrag, true, true},
+    {"CorvetteConsoleCameraZoom", 2500, 1000, 40, 55, kLogsOrbit, true, false, true},
+    {"F488CameraZoom",            2500, 1300, 40, 55, kLogsDrag, true},
+    {"H2CameraZoom",              3000, 1500, 35, 40, kLogsTurn},
+    {"HellcatCameraZoom",         2500, 1300, 40, 55, kLogsDrag, true},
+    {"HuracanCameraZoom",         2500, 1300, 40, 55, kLogsOrbit},
+    {"Jawa2sCameraZoom",          2500, 1300, 35, 40, kLogsAll},
+    {"MustangCameraZoom",         2500, 1300, 40, 55, kLogsOrbit},
+    {"Ninja250CameraZoom",        3000, 1500, 35, 40, kLogsAll, false, false, false, kNinja250Switch},
+    {"R34CameraZoom",             2500, 1300, 40, 55, kLogsOrbit, true},
+    {"R35CameraZoom",             2500, 1300, 40, 55, kLogsDrag, true},
+    {"STripleCameraZoom",         3000, 1500, 35, 40, kLogsTurn, false, false, false, kZx10Switch},
+    {"SupraCameraZoom",           2500, 1300, 40, 55, kLogsDrag, true},
+    {"ZX10RCameraZoom",           3000, 1500, 35, 40, kLogsTurn, false, false, false, kZx10Switch},
+    {"ZX25CameraZoom",            3000, 1500, 35, 40, kLogsTurn, false, false, false, kZx10Switch},
 };
 // clang-format on
 
@@ -82,8 +87,9 @@ void VehicleCameraZoom::ExhaustViewCamera() {
   const bool in_console_view = row_.console_check && run_.console_switches.*row_.console_check == 1;
   if (exhaust_steps_left_ > 0 || in_console_view || !visible()) return;
 
-  log::Debug("AnglerotcameraFinal={}", to_exhaust_);
-  exhaust_step_ = LessWholeTurns(std::exchange(to_exhaust_, 0)) / kExhaustSteps;
+  if (!std::exchange(irotatecamera_, true)) anglerotcamera_ += 180;
+  if (row_.logs.exhaust_turn) log::Debug("AnglerotcameraFinal={}", anglerotcamera_);
+  exhaust_step_ = LessWholeTurns(std::exchange(anglerotcamera_, 0)) / kExhaustSteps;
   exhaust_steps_left_ = kExhaustSteps;
   StartRoutine("ExhaustViewCameraSlowRotate", ExhaustViewCameraSlowRotate());
 }
@@ -91,7 +97,7 @@ void VehicleCameraZoom::ExhaustViewCamera() {
 // Hiding ends the routines, so what is left of a turn is owed to the next request.
 void VehicleCameraZoom::OnHidden() {
   Behaviour::OnHidden();
-  to_exhaust_ += exhaust_step_ * static_cast<float>(std::exchange(exhaust_steps_left_, 0));
+  anglerotcamera_ += exhaust_step_ * static_cast<float>(std::exchange(exhaust_steps_left_, 0));
   inertia_pending_ = false;
 }
 
@@ -110,6 +116,7 @@ void VehicleCameraZoom::Drag(float dx) {
   samples_ = {sample, samples_[0], samples_[1]};
   mean_sample_ = (samples_[0] + samples_[1] + samples_[2]) / 3;
   inertia_pending_ = true;
+  if (!row_.logs.samples) return;
   log::Debug("RotSpeedAvg={}", mean_sample_);
   log::Debug("Final RotSpeeds 3, 2, 1={} {} {}", samples_[2], samples_[1], samples_[0]);
 }
@@ -129,8 +136,8 @@ Routine VehicleCameraZoom::DissipativeRotation2() {
     co_await NextFrame{};
     const float degrees = mean_sample_ / kInertiaDivisor;
     Turn(degrees);
-    to_exhaust_ -= degrees;
-    log::Debug("Anglerotcamera={}", to_exhaust_);
+    anglerotcamera_ -= degrees;
+    if (row_.logs.inertia) log::Debug("Anglerotcamera={}", anglerotcamera_);
   }
   inertia_pending_ = false;
 }

@@ -14,6 +14,13 @@ namespace motorhum {
 class Camera;
 struct Touch;
 
+// What a camera writes to the developer log.
+struct CameraLog {
+  bool samples = false;
+  bool exhaust_turn = false;
+  bool inertia = false;
+};
+
 struct CameraRow {
   static const CameraRow& Named(std::string_view name);
 
@@ -22,6 +29,7 @@ struct CameraRow {
   float x_max;      // the right edge of the area that takes them
   float min_field_of_view;
   float exhaust_field_of_view;
+  CameraLog logs;
   bool settings_gate = false;
   bool gates_on_state_code = false;  // instead of the engine speed
   bool looks_from_inside = false;    // drags the other way, whether or not the fan is open
@@ -64,7 +72,8 @@ class VehicleCameraZoom : public Behaviour {
   std::array<float, 3> samples_{};  // of the drag, newest first
   float mean_sample_ = 0;
   bool inertia_pending_ = false;
-  float to_exhaust_ = 180;  // the turn that the next request makes
+  float anglerotcamera_ = 0;    // the turn that undoes the orbit since the last request
+  bool irotatecamera_ = false;  // once there has been a request
   float exhaust_step_ = 0;
   int exhaust_steps_left_ = 0;
 };

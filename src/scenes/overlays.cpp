@@ -10,8 +10,8 @@ namespace motorhum {
 namespace {
 
 constexpr kit::Box kBanner{{kCanvasCentre.x, 50}, {640, 100}};
-// The prompt opens in mid-rev, so it stays small, far from the throttle, and blocks only itself.
-constexpr kit::Box kPrompt{{kCanvasCentre.x, 960}, {820, 144}};
+// The prompt opens in mid-rev, so it keeps to the top bar and blocks only itself.
+constexpr kit::Box kPrompt{{kCanvasCentre.x, 1016}, {820, 112}};
 
 // Shows its object's one child for as long as a condition holds.
 class Overlay : public Behaviour {

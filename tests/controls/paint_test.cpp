@@ -90,12 +90,13 @@ TEST_F(Paint, ASlotIsStoredUnderItsKeysAndComesBackWhole) {
 
 TEST_F(Paint, TheShineSliderAlwaysDarkensTheLastPick) {
   auto& shine = Shown().Add<Slider>();
-  auto& picker = Shown().Add<ColorPickerObject>(run_, shine);
+  auto& blue = Shown().Add<ColorPicker>(run_, paint::kBlue);
+  auto& picker = Shown().Add<ColorPickerObject>(std::vector{&blue}, shine);
   body_.color = paint::kRed;
   picker.SetData(body_);
   shine.SetValue(0.25F);
   EXPECT_TRUE(BodyIs({0.75, 0, 0}));
-  picker.OnPickColor(paint::kBlue);
+  blue.OnPickColor();
   EXPECT_TRUE(BodyIs({0, 0, 1}));
   shine.SetValue(0.5F);
   shine.SetValue(0.1F);

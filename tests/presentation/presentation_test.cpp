@@ -48,7 +48,7 @@ TEST_F(Presentation, TheHintsFollowTheUserOneAtATimeAndComeOnlyOnce) {
     for (const Hint& hint : hints) bits = bits << 1 | (hint.text.shown() ? 1 : 0);
     return bits;
   };
-  Shown().Add<AnimatedArrowScript>(engine_, hints[0], hints[1], hints[2]);
+  Shown().Add<AnimatedArrowScript>("AnimatedArrow1ZX10RScript", run_, hints[0], hints[1], hints[2]);
   EXPECT_EQ(showing(), 0b100);
   const bool lit = hints[0].image.shown();
   Wait(0.25);
@@ -63,7 +63,7 @@ TEST_F(Presentation, TheHintsFollowTheUserOneAtATimeAndComeOnlyOnce) {
   EXPECT_EQ(showing(), 0);
 
   engine_ = {};
-  Shown().Add<AnimatedArrowScript>(engine_, hints[0], hints[1], hints[2]);
+  Shown().Add<AnimatedArrowScript>("AnimatedArrow1ZX10RScript", run_, hints[0], hints[1], hints[2]);
   EXPECT_EQ(showing(), 0);
 }
 

@@ -14,7 +14,7 @@ bool IsWebAddress(std::string_view address);
 
 class Services {
  public:
-  // The prompt stays up, across scenes, until the user answers it.
+  // The prompt stays up, across scenes, until it is closed.
   void ShowRatePrompt() { rate_prompt_showing_ = true; }
   void CloseRatePrompt() { rate_prompt_showing_ = false; }
   bool rate_prompt_showing() const { return rate_prompt_showing_; }

@@ -1,3 +1,4 @@
+#include <span>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -5,6 +6,7 @@
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/menu_scenes.h"
 #include "shell/build_index_menu.h"
+#include "shell/menu_buttons.h"
 #include "shell/vehicle_pages.h"
 
 namespace motorhum {
@@ -15,6 +17,9 @@ using kit::Tone;
 
 constexpr Vec2 kMiddle{kCanvasCentre.x, 514};
 constexpr Vec2 kCard{720, 560};
+constexpr Vec2 kQuit{1824, menu::kTopBar};
+constexpr float kSideColumn = menu::kPageSize.x / 2 + 190;
+constexpr Vec2 kSideButton{300, theme::kTarget};
 constexpr float kLeft = -1;
 constexpr float kRight = 1;
 
@@ -39,6 +44,20 @@ constexpr Entry kEntries[] = {
     {kCorvette, "CorvetteZR1", "Corvette", kLeft},
     {kFiesta, "Alto", "Fiesta", kRight},
 };
+
+// A method of `MainMenu`, and the vehicle that its index leads to in today's build list.
+struct Shortcut {
+  std::string_view method;
+  std::string_view tag;
+};
+
+constexpr Shortcut kMenuShortcuts[] = {
+    {"ZX10ROptions", "ZX10"}, {"Ninja250", "S1000RR"}, {"Alto", "Alto"}};
+constexpr Shortcut kGuideShortcuts[] = {{"Inline4Superbike", "ZX10"},
+                                        {"ZX10RStock", "Ninja250"},
+                                        {"Ninja250Stock", "CB400"},
+                                        {"HuracanStock", "S1000RR"},
+                                        {"AltoFiestaStock", "Alto"}};
 
 void BindLoad(Button& button, std::string_view script, std::string_view method) {
   button.on_click.Bind(button.object().Add<BuildIndexLoader>(script, method),
@@ -68,8 +87,20 @@ Object& Page(Object& screen, std::string_view name, void (*write)(Object&)) {
 // The buttons beside a page, on the line of its last row.
 Button& SideButton(Object& page, std::string_view name, std::string_view label, float side,
                    Tone tone) {
-  const Vec2 centre{side * (menu::kPageSize.x / 2 + 190), -334};
-  return kit::Pill(page, name, label, {centre, {300, theme::kTarget}}, tone);
+  return kit::Pill(page, name, label, {{side * kSideColumn, -334}, kSideButton}, tone);
+}
+
+// Down the right side of a page.
+void AddShortcuts(Object& page, std::span<const Shortcut> shortcuts) {
+  Vec2 place{kSideColumn, menu::kPageSize.y / 2 - 16};
+  kit::Label(page, "STRAIGHT TO", {place}, theme::kCaption);
+  place.y += 32;
+  for (const Shortcut& shortcut : shortcuts) {
+    place.y -= theme::kTarget + 12;
+    BindLoad(kit::Pill(page, fmt::format("shortcut-{}", shortcut.tag),
+                       VehicleTagged(shortcut.tag).name, {place, kSideButton}),
+             "MainMenu", shortcut.method);
+  }
 }
 
 Object& BodyTag(Object& card, std::string_view label, float x) {
@@ -107,7 +138,7 @@ MainMenuVehiclesScript& BuildVehiclePages(Object& screen, Button& tab) {
       item(kBackArrow, kit::IconButton(screen, "previous", icon::kLeft, kMiddle - reach));
   Button& next =
       item(kForwardArrow, kit::IconButton(screen, "next", icon::kRight, kMiddle + reach));
-  item(kQuitButton, kit::IconButton(screen, "quit", icon::kPower, {1824, menu::kTopBar}))
+  item(kQuitButton, kit::IconButton(screen, "quit", icon::kPower, kQuit))
       .on_click.Bind(screen.Add<MainMenu>(), &MainMenu::QuitGame);
   items.HideAll();
 
@@ -142,7 +173,15 @@ void BuildClassicMenu(SceneContext& context) {
   BindLoad(SideButton(help_window, "guide", "Guide me", kRight, Tone::kPlain),
            "MotorbikeNextButton", "HowToPLayButton");
   auto& help = screen.Add<HowToPlayScript>(help_window, help_tab);
-  auto& about = screen.Add<AboutButtonScript>(Page(screen, "about-window", menu::About), about_tab);
+  AddShortcuts(help_window, kMenuShortcuts);
+  Object& about_window = Page(screen, "about-window", menu::About);
+  auto& about = screen.Add<AboutButtonScript>(about_window, about_tab);
+  // The pages take their own quit button with them.
+  auto& application = screen.Add<ApplicationManager>();
+  for (Object* window : {&help_window, &about_window}) {
+    kit::IconButton(*window, "quit", icon::kPower, kQuit - kMiddle)
+        .on_click.Bind(application, &ApplicationManager::Quit);
+  }
 
   const auto close_sections = [&pages, &help, &about] {
     pages.Vehicles1DeActivate();
@@ -163,7 +202,11 @@ void BuildClassicMenu(SceneContext& context) {
 }
 
 void BuildHowToPlay(SceneContext& context) {
-  Object& page = Page(PlainScreen(context.world), "instruction-window", menu::Instructions);
+  Object& screen = PlainScreen(context.world);
+  kit::IconButton(screen, "quit", icon::kPower, kQuit)
+      .on_click.Bind(screen.Add<QuiteGame>(), &QuiteGame::QuitGame);
+  Object& page = Page(screen, "instruction-window", menu::Instructions);
+  AddShortcuts(page, kGuideShortcuts);
   BindLoad(SideButton(page, "back", "Main menu", kLeft, Tone::kPlain), "MenufromGame",
            "ReturntoMainMenu");
   BindLoad(SideButton(page, "next", "Try it", kRight, Tone::kAccent), "MotorbikeNextButton",

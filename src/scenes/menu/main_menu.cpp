@@ -12,6 +12,7 @@
 #include "scenes/menu/menu_scenes.h"
 #include "scenes/menu/showroom.h"
 #include "scenes/menu/vehicle_list.h"
+#include "scenes/vehicle/every_frame.h"
 #include "shell/ad_mob_controller.h"
 #include "shell/menu_buttons.h"
 #include "shell/ui_manager.h"
@@ -20,7 +21,6 @@ namespace motorhum {
 namespace {
 
 using kit::Tone;
-using menu::EachFrame;
 using menu::kColumnLeft;
 using menu::kTopBar;
 
@@ -84,7 +84,7 @@ void Underline(const Button& tab, std::function<bool()> is_current) {
   Object& line = kit::Shape(tab.object(), {{0, -30}, {tab.rect().size.x - 68, 4}},
                             {.color = theme::kAccent, .radius = kFullyRound})
                      .object();
-  tab.object().Add<EachFrame>(
+  tab.object().Add<EveryFrame>(
       [&line, is_current = std::move(is_current)] { line.SetShown(is_current()); });
 }
 
@@ -113,7 +113,7 @@ UiManager::Sheet Sheet(Object& screen, std::string_view name, void (*write)(Obje
 
   // The words fade in, and are gone before the closing background has left them in mid-air.
   auto& group = contents.Add<CanvasGroup>(0.F);
-  background.object().Add<EachFrame>([&group, &background] {
+  background.object().Add<EveryFrame>([&group, &background] {
     const float ceiling = group.visible() ? std::pow(background.fill_amount, 16.F) : 0;
     group.alpha = std::min(group.alpha + 0.15F, ceiling);
   });
@@ -154,7 +154,7 @@ Object& WhatsNew(Object& screen, const Wing& wing, Showroom& showroom) {
   PageButton(page, "new-open", "Start it up", 0, 280, Tone::kAccent, icon::kKey);
   if (wing.is_car) PageButton(page, "new-in-list", "See it in the list", 300, 310, Tone::kPlain);
   CloseButton(page, "new-close");
-  page.Add<EachFrame>([&showroom, &newest] { showroom.Present(newest); });
+  page.Add<EveryFrame>([&showroom, &newest] { showroom.Present(newest); });
   return page;
 }
 
@@ -260,7 +260,7 @@ void BindLists(Object& screen, RunState& run, UiManager& manager, Showroom& show
   }
   // A list opened while Home is still at work would get the list buttons back on top of it.
   for (Object* panel : {&manager.cars().panel, &manager.bikes().panel}) {
-    panel->Add<EachFrame>([&manager] { manager.ShowListButtons(false); });
+    panel->Add<EveryFrame>([&manager] { manager.ShowListButtons(false); });
   }
 
   auto& news = screen.Add<Whatsnewbutton>(run, manager);
@@ -305,6 +305,7 @@ void BuildMainMenu(SceneContext& context) {
   UiManager& manager = BuildScreens(screen, context, showroom);
   BindTopBar(screen, manager);
   BindLists(screen, context.run, manager, showroom);
+  world.services().CloseRatePrompt();  // it would lie on the tabs
   RunAdverts(context);
 }
 

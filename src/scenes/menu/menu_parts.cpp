@@ -31,7 +31,7 @@ constexpr Point kTechniques[] = {
 constexpr Point kFeatures[] = {
     {icon::kExhaust, "Change the pipes", "Stock and aftermarket, with pops and bangs."},
     {icon::kPlace, "Change the place", "An open road, a garage or a tunnel."},
-    {icon::kPalette, "Change the paint", "Drag to walk around it, pinch to come closer."},
+    {icon::kPalette, "Change the paint", "Then drag to walk round it, and pinch to zoom."},
 };
 
 void AddPoint(Object& page, const Point& point, Vec2 left, Color ink) {

@@ -1,9 +1,7 @@
 // What the menus share: their grid, the logo, and the pages of words.
 #pragma once
 
-#include <functional>
 #include <string_view>
-#include <utility>
 
 #include "scenes/kit/kit.h"
 #include "scenes/vehicle/vehicles.h"
@@ -16,18 +14,6 @@ inline constexpr float kTopBar = kCornerButton.y;
 inline constexpr float kColumnLeft = 168;
 
 inline constexpr Vec2 kPageSize{784, 764};
-
-// Keeps one part of a screen in step with another, for as long as its object is visible.
-class EachFrame : public Behaviour {
- public:
-  EachFrame(Object& object, std::function<void()> step)
-      : Behaviour(object), step_(std::move(step)) {}
-
-  void Update() override { step_(); }
-
- private:
-  std::function<void()> step_;
-};
 
 void Logo(Object& parent, Vec2 centre, float diameter);
 // The logo and the app's name, at the left of the top bar.

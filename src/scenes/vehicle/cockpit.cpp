@@ -27,7 +27,7 @@ constexpr Box kGears{{1572, 250}, {136, 420}};
 constexpr float kLeverRadius = 30;
 constexpr Vec2 kTachometerFoot{960, 112};  // just above the banner
 constexpr float kLargeTachometer = 1.3F;
-constexpr Box kSettingsWindow{{1464, 782}, {560, 340}};
+constexpr Box kSettingsWindow{{layout::kRightColumn, 812}, {layout::kRightColumnWidth, 280}};
 
 Box Grown(Box box, float margin) { return {box.centre, box.size + 2 * margin}; }
 
@@ -60,8 +60,10 @@ Slider& Lever(Object& canvas, std::string_view name, std::string_view caption, B
                {.color = theme::kBackground.WithAlpha(0.55F), .radius = 2});
   }
   slider.SetParts(&slider.target->object(), &fill, kGripHeight / 2 + 6);
-  kit::Label(track, caption, {{0, box.size.y / 2 + 24}},
-             theme::kCaption.Sized(18).Colored(theme::kInk));
+  // The caption has a ground of its own, for a lamp may pass behind it.
+  Image& tag = kit::Shape(track, {{0, box.size.y / 2 + 28}, {box.size.x, 28}},
+                          {.color = theme::kPanel, .radius = kFullyRound});
+  kit::Label(tag.object(), caption, {}, theme::kCaption.Sized(16).Colored(theme::kInk));
   return slider;
 }
 
@@ -70,6 +72,9 @@ void BuildTitle(Object& canvas, const Vehicle& vehicle) {
                 {.color = theme::kBackground.WithAlpha(0),
                  .gradient = Gradient::kUp,
                  .color_to = theme::kBackground.WithAlpha(0.7F)});
+  // Dims a lamp that passes behind the words.
+  kit::Shape(canvas, {{270, layout::kTopRow - 6}, {440, 130}},
+             {.color = theme::kBackground.WithAlpha(0.8F), .radius = kFullyRound, .softness = 60});
   kit::IconButton(canvas, "back", icon::kBack, layout::kBack);
   const Vec2 start = layout::kBack + Vec2{68, 0};
   kit::Label(canvas, vehicle.name, {start + Vec2{0, 17}}, theme::kTitle.Sized(42).Left());
@@ -159,12 +164,13 @@ Settings& BuildSettingsWindow(Object& canvas, RunState& run) {
   auto& settings = canvas.Add<Settings>(run, window);
   const auto row = [&window](std::string_view name, std::string_view label, float y,
                              SliderRange range) -> Slider& {
-    kit::Label(window, label, {{-240, y + 52}}, theme::kLabel.Sized(26).Left());
-    return kit::TrackSlider(window, name, {{0, y}, {480, kCell}}, range);
+    const float width = kSettingsWindow.size.x - 40;
+    kit::Label(window, label, {{-width / 2, y + 52}}, theme::kLabel.Sized(22).Left());
+    return kit::TrackSlider(window, name, {{0, y}, {width, kCell}}, range);
   };
-  row("low-pass", "Brightness of the sound", 62, {500, 22000, run.settings.lowpasscutoffreq})
+  row("low-pass", "Brightness", 50, {500, 22000, run.settings.lowpasscutoffreq})
       .on_value_changed.Bind(settings, &Settings::Slidervalue1);
-  row("turbo-volume", "Turbo volume", -96, {0, 1, run.settings.turbovol})
+  row("turbo-volume", "Turbo volume", -84, {0, 1, run.settings.turbovol})
       .on_value_changed.Bind(settings, &Settings::Slidervalue2);
   return settings;
 }
@@ -197,7 +203,7 @@ Hint BuildHint(Object& canvas, std::string_view name, std::string_view text, Box
                Box control, float radius) {
   Object& hint = kit::Group(canvas, name);
   Object& words = kit::Shape(hint, bubble, {.color = theme::kAccent, .radius = 20}).object();
-  kit::Label(words, text, {}, theme::kTitle.Sized(27).Colored(theme::kBackground));
+  kit::Label(words, text, {}, theme::kTitle.Sized(26).Colored(theme::kBackground));
   // The bubble's point is on the side that faces the control.
   const Vec2 towards = control.centre - bubble.centre;
   const Vec2 half = bubble.size / 2.F;
@@ -216,13 +222,13 @@ Hint BuildHint(Object& canvas, std::string_view name, std::string_view text, Box
 void BuildHints(VehicleScene& scene) {
   Object& canvas = scene.canvas;
   const Box above_ignition{{184, 232}, {304, 52}};
-  const Box beside_throttle{{1510, 556}, {440, 64}};
+  const Box beside_throttle{{layout::kRightColumn - 4, 590}, {layout::kRightColumnWidth - 8, 100}};
   const Hint key = BuildHint(canvas, "hint-key", "Turn the key", above_ignition, kKey, kFullyRound);
   const Hint start =
       BuildHint(canvas, "hint-start", "Press start", above_ignition, kStart, kFullyRound);
-  const Hint throttle = BuildHint(canvas, "hint-throttle", "Drag up to rev, stab to blip",
+  const Hint throttle = BuildHint(canvas, "hint-throttle", "Drag up to rev,\nstab to blip",
                                   beside_throttle, kThrottle, 42);
-  canvas.Add<AnimatedArrowScript>(scene.engine_state, key, start, throttle);
+  canvas.Add<AnimatedArrowScript>(scene.vehicle.cast.hints, scene.run, key, start, throttle);
 }
 
 const NoteTiming& ExhaustNoteOf(const Vehicle& vehicle) {
@@ -251,6 +257,10 @@ CanvasGroup& BuildWarning(Object& canvas, std::string_view text) {
   Rect::Of(note).blocks_touches = false;
   kit::Icon(note, icon::kWarning, {-296, 0}, 40, theme::kAccent);
   kit::Label(note, text, {{26, 0}});
+  note.Add<EveryFrame>([&note, &services = canvas.world().services()] {
+    const float room_for_prompt = services.rate_prompt_showing() ? layout::kPitch : 0;
+    note.transform().position.y = layout::kTopRow - room_for_prompt;
+  });
   note.Hide();
   return note.Add<CanvasGroup>(0.F);
 }

@@ -12,11 +12,10 @@
 namespace motorhum {
 namespace {
 
-// The part of the canvas that the vehicle may fill. Only its very nose or tail, seen end on, comes
-// down as far as the floor of it, behind the tachometer's upper edge.
-constexpr float kHalfWidth = 580;
-constexpr float kFloor = 262;
-constexpr float kCeiling = 965;
+// The part of the canvas that the vehicle may fill: the orbit area, above the tachometer.
+constexpr float kHalfWidth = 530;
+constexpr float kFloor = 308;
+constexpr float kCeiling = 970;
 
 constexpr float kBearing = 50;   // from the nose
 constexpr float kClimb = 0.16F;  // of the eye above the vehicle's middle, for each metre away

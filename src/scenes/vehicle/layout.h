@@ -19,5 +19,10 @@ inline constexpr float kTopRow = 1012;
 inline constexpr Vec2 kBack{kLeft + kCell / 2, kTopRow};
 inline constexpr Vec2 kOptions{kBack.x, kTopRow - kPitch};
 inline constexpr Vec2 kPaint{kBack.x + kPitch, kOptions.y};
+inline constexpr Vec2 kSeat{kPaint.x + kPitch, kOptions.y};
+
+// Between the orbit area and the throttle.
+inline constexpr float kRightColumn = 1624;
+inline constexpr float kRightColumnWidth = 240;
 
 }  // namespace motorhum::layout

@@ -9,6 +9,7 @@
 #include "presentation/vehicle_camera_view_change.h"
 #include "presentation/vehicle_camera_zoom.h"
 #include "scenes/vehicle/cockpit.h"
+#include "scenes/vehicle/every_frame.h"
 #include "scenes/vehicle/layout.h"
 #include "scenes/vehicle/paint_panel.h"
 #include "scenes/vehicle/tiles.h"
@@ -118,11 +119,6 @@ void FillDriveModes(VehicleScene& scene, TileRow& row) {
   Object& sport = AddTick(row.Add("sport", icon::kFlame, "Sport").button);
   scene.links.PopsCrackles1Tick = &sport;
   AddTick(normal, [&sport] { return !sport.shown(); });
-
-  // This fan has no option for the views, so one button leads in and out again.
-  Button& view = row.Add("console-view", icon::kGauge, "Console").button;
-  view.on_click.Bind(*scene.view_change, &VehicleCameraViewChange::ViewChange);
-  AddTick(view, [&camera = scene.stage.console_camera] { return camera.shown(); });
 }
 
 struct OptionLook {
@@ -192,6 +188,27 @@ void AddMenuButtons(VehicleScene& scene, Object& fan, Object& paint) {
   AddTick(palette, [&paint] { return paint.shown(); });
 }
 
+// A car's fan has no option for the views. Of these two buttons, the one that leads to the other
+// view shows.
+void AddSeatButtons(VehicleScene& scene) {
+  const auto add = [&](std::string_view name, std::string_view icon, std::string_view label,
+                       void (VehicleCameraViewChange::*handler)()) -> Object& {
+    Button& button =
+        AddTile(scene.canvas, name, icon, label, {layout::kSeat, Vec2{kCell}}, kit::Tone::kPlain)
+            .button;
+    button.on_click.Bind([&run = scene.run] { PlayClick(run, Click::kOptionSelected); });
+    button.on_click.Bind(*scene.view_change, handler);
+    return button.object();
+  };
+  Object& in = add("console-view", icon::kGauge, "Get in", &VehicleCameraViewChange::ConsoleView);
+  Object& out = add("default-view", icon::kCar, "Get out", &VehicleCameraViewChange::DefaultView);
+  out.Hide();
+  scene.canvas.Add<EveryFrame>([&in, &out, &camera = scene.stage.console_camera] {
+    in.SetShown(!camera.shown());
+    out.SetShown(camera.shown());
+  });
+}
+
 }  // namespace
 
 void BuildFanMenus(VehicleScene& scene) {
@@ -213,6 +230,7 @@ void BuildFanMenus(VehicleScene& scene) {
         &AddOption(scene, fan, kOptionLooks[static_cast<int>(option.kind)], place));
   }
   AddMenuButtons(scene, fan, BuildPaintPanel(scene));
+  if (scene.view_change && !scene.vehicle.is_bike()) AddSeatButtons(scene);
 }
 
 }  // namespace motorhum

@@ -1,10 +1,11 @@
 #include "scenes/vehicle/paint_panel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -61,21 +62,19 @@ class Page {
     return {{(static_cast<float>(column) + 0.5F) * width, kCell / 2 - height_}, {width, kCell}};
   }
 
-  // Buttons named `prefix` and the colour. `pick` is told the colour's place, from 0.
+  // Buttons named `prefix` and the colour. `bind` is told each, and its place from 0.
   void AddSwatches(std::string_view prefix, std::span<const PaletteColor> colors,
-                   const std::function<void(int)>& pick) {
+                   const std::function<void(Button&, int)>& bind) {
     const std::size_t columns = colors.size() % kColumns == 0 ? kColumns : 3;
     for (std::size_t i = 0; i < colors.size(); ++i) {
       if (i % columns == 0) NewRow();
       Button& swatch =
           kit::Tile(object_, fmt::format("{}-{}", prefix, colors[i].name),
                     Cell(i % columns, columns), kit::Tone::kQuiet, layout::kTileRadius);
-      kit::Shape(swatch.object(), {{}, Vec2{64}},
-                 {.color = colors[i].pure,
-                  .radius = kFullyRound,
-                  .border = 2,
-                  .border_color = theme::kTrack});
-      swatch.on_click.Bind([pick, i] { pick(static_cast<int>(i)); });
+      Image& dab = kit::Shape(swatch.object(), {{}, Vec2{64}},
+                              {.radius = kFullyRound, .border = 2, .border_color = theme::kTrack});
+      dab.object().Add<ColourButtonScript>().altColor = colors[i].pure;
+      bind(swatch, static_cast<int>(i));
     }
   }
 
@@ -93,55 +92,41 @@ class Page {
 };
 
 void FillPicker(VehicleScene& scene, Page& page) {
-  ColorPickerObject*& picker = scene.ui->links.colorPickerObject;
-  page.AddSwatches("swatch", kSwatches,
-                   [&picker](int i) { picker->OnPickColor(kSwatches[i].pure); });
-  picker = &scene.canvas.Add<ColorPickerObject>(scene.run, page.AddSlider("shine", "Shade", {}));
+  std::vector<ColorPicker*> swatches;
+  page.AddSwatches("swatch", kSwatches, [&](Button& button, int i) {
+    swatches.push_back(&button.object().Add<ColorPicker>(scene.run, kSwatches[i].pure));
+    button.on_click.Bind(*swatches.back(), &ColorPicker::OnPickColor);
+  });
+  scene.ui->links.colorPickerObject = &scene.canvas.Add<ColorPickerObject>(
+      std::move(swatches), page.AddSlider("shine", "Shade", {}));
 }
 
 // A livery is a picture that the body's colour would tint, so it is worn on the default colour
 // alone.
-class Liveries : public Behaviour {
- public:
-  Liveries(Object& object, const Stage& stage, Color ground)
-      : Behaviour(object),
-        model_(stage.model.model()),
-        body_(stage.body),
-        ground_(ground),
-        livery_(body_.main_texture) {}
-
-  void Wear(int livery) {
-    body_.color = ground_;
-    livery_ = model_.FindImage(fmt::format("livery-{}", livery));
-  }
-
-  void Update() override {
-    body_.SetTexture(Material::kMainTexture, body_.color == ground_ ? livery_ : nullptr);
-  }
-
- private:
-  const Model& model_;
-  Material& body_;
-  Color ground_;
-  std::shared_ptr<const Bitmap> livery_;
-};
-
 void FillLiveries(VehicleScene& scene, Page& page) {
-  auto& liveries = scene.canvas.Add<Liveries>(scene.stage, scene.vehicle.default_color);
-  page.AddSwatches("livery", kLiveries, [&liveries, &run = scene.run](int i) {
-    PlayClick(run, Click::kColorChoose);
-    liveries.Wear(i);
+  Material& body = scene.stage.body;
+  const Color ground = scene.vehicle.default_color;
+  page.AddSwatches("livery", kLiveries, [&](Button& button, int i) {
+    auto& swatch = button.object().Add<ColorPicker>(scene.run, ground);
+    swatch.mat = &body;
+    swatch.HellcatMainTexture = scene.stage.model.model().FindImage(fmt::format("livery-{}", i));
+    button.on_click.Bind(swatch, &ColorPicker::OnPickColor);
+    button.on_click.Bind(swatch, &ColorPicker::SetTextureHellcat);
+  });
+  scene.canvas.Add<EveryFrame>([&body, ground] {
+    if (body.color != ground) body.SetTexture(Material::kMainTexture, nullptr);
   });
 }
 
-void AddPalette(Page& page, Painter& painter, float least_shade) {
+void AddPalette(Page& page, Painter& painter, SliderRange shades) {
   // Some palettes end in two entries that paint the same.
   auto colors = painter.palette();
   if (colors.back().pure == colors[colors.size() - 2].pure)
     colors = colors.first(colors.size() - 1);
-  page.AddSwatches("colour", colors, [&painter](int i) { painter.Paint(i + 1); });
-  page.AddSlider("shade", "Shade", {least_shade, 1, painter.shade()})
-      .on_value_changed.Bind(painter, &Painter::Slidervalue);
+  page.AddSwatches("colour", colors, [&painter](Button& button, int i) {
+    button.on_click.Bind([&painter, i] { painter.Paint(i + 1); });
+  });
+  page.AddSlider("shade", "Shade", shades).on_value_changed.Bind(painter, &Painter::Slidervalue);
 }
 
 void AddSlots(Page& page, SlotPainter& painter) {
@@ -180,7 +165,7 @@ void AddSlots(Page& page, SlotPainter& painter) {
 }
 
 void FillCustom(Page& page, SlotPainter& painter) {
-  AddPalette(page, painter, -1);
+  AddPalette(page, painter, {-1, 1, 0});
   page.AddSlider("metallic", "Metallic", {})
       .on_value_changed.Bind(painter, &SlotPainter::SlidervalueMat);
   AddSlots(page, painter);
@@ -189,8 +174,9 @@ void FillCustom(Page& page, SlotPainter& painter) {
 void FillStripes(VehicleScene& scene, Page& page, SlotPainter& painter) {
   painter.links.stripe_material = &scene.stage.model.MaterialNamed("stripes");
   painter.links.stripes = scene.stage.Nodes("stripes");
-  page.AddSwatches("stripe", SlotPainter::StripePalette(),
-                   [&painter](int i) { painter.PaintStripes(i + 1); });
+  page.AddSwatches("stripe", SlotPainter::StripePalette(), [&painter](Button& button, int i) {
+    button.on_click.Bind([&painter, i] { painter.PaintStripes(i + 1); });
+  });
   page.NewRow();
   const kit::Toggle toggle = kit::ToggleRow(page.object(), "stripes", "Stripes", page.Cell(0, 1));
   toggle.button.on_click.Bind(painter, &SlotPainter::StripeOnOff);
@@ -231,7 +217,12 @@ std::vector<PageKind> PagesOf(VehicleScene& scene) {
   if (pages.empty() && !vehicle.cast.simple_painter.empty()) {
     auto& painter =
         scene.canvas.Add<Painter>(PainterRow::Named(vehicle.cast.simple_painter), scene.stage.body);
-    pages.push_back({.fill = [&](Page& page) { AddPalette(page, painter, 0); }});
+    // Among the fan's menus it starts as dark as the vehicle that the main menu showed.
+    const Color own = vehicle.default_color;
+    if (scene.ui) painter.Slidervalue(1 - std::max({own.r, own.g, own.b}));
+    pages.push_back({.fill = [&](Page& page) {
+      AddPalette(page, painter, {0, 1, painter.shade()});
+    }});
   }
   return pages;
 }

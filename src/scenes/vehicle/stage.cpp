@@ -14,6 +14,7 @@
 #include "platform/graphics/particle_system.h"
 #include "players/events/exhaust_pop.h"
 #include "presentation/rpm_needle.h"
+#include "presentation/tail_light_emission.h"
 #include "presentation/vehicle_camera_zoom.h"
 #include "presentation/vehicle_rotate.h"
 #include "scenes/vehicle/every_frame.h"
@@ -90,6 +91,15 @@ void AddLamps(const Stage& stage, ControllerLinks& links) {
   links.locations.HeadlightReflections = {&reflections};
 }
 
+// A user's model may wear the tail lamps' material on parts that stay in view with the key off.
+void AddTailGlow(const Stage& stage) {
+  for (Object* lamp : stage.Nodes("taillamps")) {
+    stage.model.object().Add<EveryFrame>([lamp, &glow = lamp->Add<TailLightEmission>()] {
+      lamp->shown() ? glow.TailLightEmissionOn() : glow.TailLightEmissionOff();
+    });
+  }
+}
+
 // The flames belong to the vehicle and move to whichever pipes show, for a change of silencer or
 // of body hides some and shows others.
 void AddFlames(const Stage& stage, const ParticleEffect& effect, ControllerLinks& links) {
@@ -148,6 +158,7 @@ Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks&
     links.exhausts.push_back({.parts = stage.Nodes(fmt::format("silencer-{}", i))});
   }
   AddLamps(stage, links);
+  if (!vehicle.is_bike()) AddTailGlow(stage);
   AddFlames(stage, vehicle.features.smokes ? ParticleEffect::Smoke() : ParticleEffect::Flame(),
             links);
   if (!vehicle.cast.needle.empty()) {

@@ -198,5 +198,26 @@ TEST(ClassicMenu, WalksItsPagesAndOpensOnTheOneItWasLeftOn) {
   EXPECT_TRUE(drive.world().services().quit_requested());
 }
 
+TEST(ClassicMenu, AShortcutOpensTheVehicleThatItNamesAndEveryPageCanQuit) {
+  for (const auto& [scene, tags] :
+       {std::pair{"ClassicMenu", std::vector{"ZX10", "S1000RR", "Alto"}},
+        {"HowToPlay", {"ZX10", "Ninja250", "CB400", "S1000RR", "Alto"}}}) {
+    Drive drive;
+    const auto open = [&drive, name = std::string_view(scene)] {
+      drive.Open(name);
+      if (name == "ClassicMenu") drive.Tap("instructions");
+    };
+    for (const std::string tag : tags) {
+      open();
+      drive.Tap("shortcut-" + tag);
+      drive.Wait(0.1);
+      EXPECT_TRUE(drive.world().scenes().current().starts_with("MotorhumScene-" + tag)) << tag;
+    }
+    open();
+    drive.Tap("quit");
+    EXPECT_TRUE(drive.world().services().quit_requested()) << scene;
+  }
+}
+
 }  // namespace
 }  // namespace motorhum

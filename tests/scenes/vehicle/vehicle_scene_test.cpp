@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "players/common/sample_player.h"
@@ -66,6 +67,8 @@ TEST(VehicleScene, NoControlOverlapsAnotherWithEveryPanelOpen) {
   for (const Vehicle& vehicle : AllVehicles()) {
     SCOPED_TRACE(vehicle.tag);
     Showpiece scene(vehicle);
+    scene.world().services().ShowRatePrompt();
+    if (vehicle.features.settings_window) scene.Tap("settings");
     scene.Tap("options");
     scene.PressAll("option-", [] {});
     scene.Wait(1.2);
@@ -117,6 +120,40 @@ TEST(VehicleScene, SavedPaintGoesOverTheDefaultColourAndTakesALiveryOff) {
   EXPECT_EQ(scene.stage->body.main_texture, nullptr);
   for (const char* widget : {"paint", "livery-green"}) scene.Tap(widget);
   EXPECT_EQ(scene.stage->body.main_texture, scene.stage->model.model().FindImage("livery-1"));
+}
+
+TEST(VehicleScene, ASwatchShowsTheColourThatItPaints) {
+  Showpiece scene(VehicleTagged("Supra"));
+  for (const char* widget : {"paint", "swatch-teal"}) scene.Tap(widget);
+  const Object& dab = *scene.world().root().Find("swatch-teal")->children().back();
+  EXPECT_EQ(dab.Get<Image>()->style.color, scene.stage->body.color);
+}
+
+TEST(VehicleScene, ACarsViewChangesEvenWhileItRevsAndLeavesTheSoundAlone) {
+  for (const char* name : {"MotorhumScene-CorvetteZR1", "MotorhumScene-S1000RR"}) {
+    SCOPED_TRACE(name);
+    Drive drive(name);
+    const Object& outside = *drive.world().root().Find("main-camera");
+    drive.StartEngine();
+    drive.Slide("throttle", 100);
+    ASSERT_TRUE(drive.WaitFor(SoundState::kLimiter));
+    drive.Press("console-view");
+    EXPECT_FALSE(outside.shown());
+    EXPECT_EQ(drive.probe().sound_set(), 0);
+    drive.Lift();
+    drive.Tap("default-view");
+    EXPECT_TRUE(outside.shown() && drive.Shows("console-view"));
+  }
+}
+
+TEST(VehicleScene, ACarsTailLampsGlowOnlyWithTheKeyOn) {
+  Drive drive("MotorhumScene-GTRR35");
+  const Material& lamp = drive.world().root().Find("taillamps")->Get<MeshRenderer>()->material();
+  drive.Wait(0.1);
+  EXPECT_EQ(lamp.glow().r, 0);
+  drive.Tap("key");
+  drive.Wait(0.1);
+  EXPECT_GT(lamp.glow().r, 1);
 }
 
 TEST(VehicleScene, TheTachometerShowsTheDialSweepOverTheControllersOwnReading) {
