@@ -14,13 +14,24 @@
 namespace motorhum {
 namespace {
 
-// A damaged header can claim any length; this keeps it from claiming all memory.
 constexpr int kMaxSeconds = 600;
+constexpr sf_count_t kFramesAtATime = 1 << 20;
 // Floating-point files may overshoot full scale, but not by 24 dB.
 constexpr float kMaxAmplitude = 16;
 
 void Require(bool condition, const std::string& reason) {
   if (!condition) throw std::runtime_error(reason);
+}
+
+// A damaged header can claim any length, so memory is taken only as the samples come.
+std::vector<float> ReadSamples(SndfileHandle& sound) {
+  std::vector<float> samples;
+  for (sf_count_t done = 0; done < sound.frames(); done += kFramesAtATime) {
+    const sf_count_t count = std::min(kFramesAtATime, sound.frames() - done);
+    samples.resize((done + count) * sound.channels());
+    Require(sound.readf(&samples[done * sound.channels()], count) == count, "it is cut short");
+  }
+  return samples;
 }
 
 std::vector<float> Resample(const std::vector<float>& input, int channels, double ratio) {
@@ -70,8 +81,7 @@ Clip Clip::Read(const std::filesystem::path& file) {
   Require(sound.frames() / sound.samplerate() < kMaxSeconds,
           fmt::format("it is damaged, or longer than {} s", kMaxSeconds));
 
-  std::vector<float> samples(sound.frames() * channels);
-  Require(sound.readf(samples.data(), sound.frames()) == sound.frames(), "it is cut short");
+  std::vector<float> samples = ReadSamples(sound);
   // One NaN would lodge in the reverb and silence everything after it.
   const auto is_sane = [](float sample) { return std::abs(sample) <= kMaxAmplitude; };
   Require(!IsFloatingPoint(sound.format()) || std::ranges::all_of(samples, is_sane),

@@ -21,6 +21,7 @@ namespace {
 namespace gltf = tinygltf;
 
 constexpr int kDeepestNode = 256;
+constexpr int kDeepestJson = 64;
 constexpr int kLargestImage = 8192;
 constexpr float kLargestNumber = 1e6F;  // so that products of numbers stay finite too
 
@@ -49,6 +50,36 @@ glm::vec<N, float> ToVector(const std::vector<double>& numbers, glm::vec<N, floa
   return absent;
 }
 
+// The library recurses as deep as the JSON goes.
+void CheckNesting(std::span<const unsigned char> json) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const unsigned char c = json[i];
+    if (c == '\\') ++i;
+    if (c == '"') in_string = !in_string;
+    if (in_string) continue;
+    if (c == '[' || c == '{') ++depth;
+    if (c == ']' || c == '}') --depth;
+    Require(depth <= kDeepestJson, "its JSON is nested too deeply");
+  }
+}
+
+// The library forgets the second chunk's header when it checks that chunk's length.
+void CheckChunks(std::span<const unsigned char> bytes) {
+  constexpr std::size_t kFileHeader = 12;
+  constexpr std::size_t kChunkHeader = 8;
+  if (bytes.size() < kFileHeader || std::memcmp(bytes.data(), "glTF", 4) != 0) return;
+  bytes = bytes.subspan(kFileHeader);
+  for (int chunk = 0; chunk < 2 && bytes.size() >= kChunkHeader; ++chunk) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data(), sizeof length);
+    Require(length <= bytes.size() - kChunkHeader, "a chunk runs past the end of the file");
+    if (chunk == 0) CheckNesting(bytes.subspan(kChunkHeader, length));
+    bytes = bytes.subspan(kChunkHeader + length);
+  }
+}
+
 gltf::Model Parse(const std::filesystem::path& file) {
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(file, failure);
@@ -59,6 +90,7 @@ gltf::Model Parse(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
   stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
   Require(stream.good(), "the file cannot be read");
+  CheckChunks(bytes);
 
   gltf::TinyGLTF parser;
   // Images are decoded later, once their place in the buffer is checked.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sndfile.hh>
+#include <sys/resource.h>
 
 #include "platform/audio/audio_rig.h"
 #include "support/log_lines.h"
@@ -65,6 +66,22 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningEach) {
     library_.Load(name);
     EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("user/clips/" + name + ".wav: ")));
   }
+}
+
+TEST_F(Clips, TakeNoMemoryOnTheWordOfTheirHeader) {
+  Write("Boast.flac", std::vector<float>(200), SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 192000, 2);
+  std::string bytes = folder_.Read("Boast.flac");
+  constexpr int kTopByteOfLength = 22;
+  bytes[kTopByteOfLength] = 6;  // a hundred million frames, which would take 800 MB
+  const auto peak_megabytes = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1000;
+  };
+  const long before = peak_megabytes();
+  EXPECT_THAT([&] { Clip::Read(folder_.Write("Boast.flac", bytes)); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("cut short")));
+  EXPECT_LT(peak_megabytes() - before, 100);
 }
 
 TEST_F(Clips, ThatAreMissingAreALongSilence) {
