@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
+#include <sched.h>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer.h"
@@ -14,6 +15,7 @@ namespace motorhum {
 namespace {
 
 void Fill(void* mixer, Uint8* buffer, int bytes) {
+  [[maybe_unused]] thread_local const bool real_time = AskForRealTime();
   static_cast<Mixer*>(mixer)->Render({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
 }
 
@@ -21,6 +23,11 @@ void Fill(void* mixer, Uint8* buffer, int bytes) {
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
+
+bool AskForRealTime() {
+  constexpr sched_param kModest{.sched_priority = 10};  // below the sound server's
+  return sched_setscheduler(0, SCHED_RR | SCHED_RESET_ON_FORK, &kModest) == 0;
+}
 
 AudioDevice::AudioDevice(AudioSystem& audio) : audio_(audio) {
   snd_lib_error_set_handler(IgnoreAlsaMessage);

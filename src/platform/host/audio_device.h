@@ -10,6 +10,10 @@ namespace motorhum {
 
 class AudioSystem;
 
+// Puts the calling thread ahead of all ordinary ones, if the user may. The nice value that SDL asks
+// for is not enough: among busy cores such a thread still wakes whole buffers late.
+bool AskForRealTime();
+
 class AudioDevice {
  public:
   using Clock = std::chrono::steady_clock;
