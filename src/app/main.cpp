@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "packaging/icon.h"
 #include "platform/base/log.h"
 #include "platform/host/audio_device.h"
 #include "platform/host/window.h"
@@ -45,6 +46,7 @@ int Run(const AppOptions& options, const std::string& scene) {
     return EXIT_FAILURE;
   }
   Window window(world, "Motorhum");
+  window.SetIcon(kIconBmp);
   AudioDevice sound(world.audio());
   window.Run([&] {
     world.Step();

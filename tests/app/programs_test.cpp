@@ -35,6 +35,16 @@ class Programs : public testing::Test {
   std::string output_;
 };
 
+TEST_F(Programs, AllGiveHelpAndTheirVersion) {
+  for (const std::string program : {"motorhum", "motorhum-assets", "motorhum-bench",
+                                    "motorhum-monkey", "motorhum-portrait", "motorhum-replay"}) {
+    EXPECT_EQ(Launch(program + " --help"), 0) << program;
+    EXPECT_THAT(output_, HasSubstr("--"));
+    EXPECT_EQ(Launch(program + " --version"), 0) << program;
+    EXPECT_THAT(output_, testing::MatchesRegex(program + " [0-9.]+\n"));
+  }
+}
+
 TEST_F(Programs, TheAppListsTheScenesWhenAskedForOneItLacks) {
   EXPECT_EQ(Launch("motorhum --scene Nowhere"), 1);
   EXPECT_THAT(output_, AllOf(HasSubstr("\"Nowhere\""), HasSubstr("\n  MainMenu 1\n")));

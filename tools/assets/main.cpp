@@ -49,6 +49,7 @@ void AddListCommand(CLI::App& app, const Options& options) {
 
 int Run(int argc, char** argv) {
   CLI::App app{"Makes Motorhum's clips and models", "motorhum-assets"};
+  app.set_version_flag("--version", "motorhum-assets " MOTORHUM_VERSION);
   app.require_subcommand(1);
   Options options;
   AddClipsCommand(app, options);

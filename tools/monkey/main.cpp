@@ -20,6 +20,7 @@ int Main(int argc, char** argv) {
   std::vector<std::string> scenes = App().world().scenes().Names();
   double hours = 1;
   std::uint64_t seed = 0;
+  command.set_version_flag("--version", "motorhum-monkey " MOTORHUM_VERSION);
   command.add_option("--hours", hours, "Of simulated time, in runs of ten minutes; 1 by default");
   command.add_option("--seed", seed, "Of the first run; each later one takes the next");
   command.add_option("--scene", scenes, "Only these scenes");

@@ -200,7 +200,8 @@ void Describe(CLI::App& app, Options& options) {
 }  // namespace motorhum
 
 int main(int argc, char** argv) try {
-  CLI::App app{"Draws a model into a PNG."};
+  CLI::App app{"Draws a model into a PNG.", "motorhum-portrait"};
+  app.set_version_flag("--version", "motorhum-portrait " MOTORHUM_VERSION);
   motorhum::Options options;
   motorhum::Describe(app, options);
   CLI11_PARSE(app, argc, argv);

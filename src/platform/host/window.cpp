@@ -79,6 +79,12 @@ Window::Window(World& world, const std::string& title)
   world.services().on_open_url.Bind(OpenInBrowser);
 }
 
+void Window::SetIcon(std::span<const std::uint8_t> bmp) {
+  SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), std::ssize(bmp)), SDL_TRUE);
+  SDL_SetWindowIcon(context_.window(), icon);
+  SDL_FreeSurface(icon);
+}
+
 void Window::Run(const std::function<void()>& step) {
   const Services& services = world_.services();
   FramePacer pacer(Now());
@@ -141,6 +147,10 @@ void Window::Draw() {
   if (unseen || size.width <= 0 || size.height <= 0) return;
   renderer_.Draw({0, size});
   SDL_GL_SwapWindow(window);
+  if (scene_shown_ != world_.scenes().current()) {
+    scene_shown_ = world_.scenes().current();
+    log::Debug("Showing {}", scene_shown_);
+  }
 }
 
 }  // namespace motorhum

@@ -1,7 +1,9 @@
 // The app's window and its main loop. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/render/gl_context.h"
@@ -16,6 +18,9 @@ class Window {
   // Throws std::runtime_error when there is no display or no OpenGL ES 3.0.
   Window(World& world, const std::string& title);
 
+  // `bmp` is the content of a .bmp file.
+  void SetIcon(std::span<const std::uint8_t> bmp);
+
   // Calls `step`, which runs one logic frame of the world, 60 times a second and draws as often as
   // it can in between, until the window is closed or the world asks to quit.
   void Run(const std::function<void()>& step);
@@ -27,6 +32,7 @@ class Window {
   World& world_;
   GlContext context_;
   Renderer renderer_;
+  std::string scene_shown_;
 };
 
 }  // namespace motorhum
