@@ -34,7 +34,7 @@ struct Gloss {
 };
 
 Gloss GlossOf(const Material& material) {
-  constexpr Vec3 kDielectric{0.05F};
+  constexpr Vec3 kDielectric{0.06F};
   constexpr float kPolished = 0.22F;
   if (material.roughness < kPolished) {
     const float metallic = std::clamp(material.metallic, 0.F, 1.F);
@@ -77,8 +77,8 @@ std::optional<Sprite> HaloOf(const PreparedModel::Lamp& lamp, const Mat4& to_wor
   const Vec3 to_eye = (pass.eye() - position) / distance;
   const float facing = glm::dot(glm::mat3{to_world} * lamp.facing, to_eye);
   const float peak = std::max({glow.r, glow.g, glow.b});
-  const float radius = 0.2F + 2.4F * std::sqrt(lamp.area);
-  const float strength = glm::smoothstep(-0.15F, 0.6F, facing) * std::min(0.12F * peak, 0.7F) *
+  const float radius = 0.14F + 1.7F * std::sqrt(lamp.area);
+  const float strength = glm::smoothstep(0.F, 0.7F, facing) * std::min(0.12F * peak, 0.7F) *
                          glm::smoothstep(radius, 4 * radius, distance) *
                          std::exp2(-pass.shot.lighting.fog * distance);
   if (!(strength > 0.02F)) return std::nullopt;

@@ -21,8 +21,8 @@ vec3 Air(vec3 ray) {
   float up = max(ray.y, 0.0);
   float toward = Saturate(dot(ray.xz, normalize(kKeyDirection.xz)) * 0.5 + 0.5);
   float low = 1.0 / (1.0 + up * 7.0);
-  return mix(kZenith, kHorizon, low * (1.0 - up)) +
-         kSunset * (low * low * low * low * (0.04 + toward * toward * toward));
+  float glow = low * low * toward;
+  return mix(kZenith, kHorizon, low * (1.0 - up)) + kSunset * glow * (0.05 + glow * toward * toward);
 }
 
 vec3 Sky(vec3 ray, float softness) {
@@ -68,7 +68,7 @@ vec3 Lamplight(vec3 position, vec3 n) {
 vec3 Develop(vec3 light) {
   vec3 x = max(light * kExposure, 0.0);
   x += 0.012 * max(max(x.r, max(x.g, x.b)) - 1.0, 0.0);
-  x = min(x * (2.0 * x + 0.3) / (x * (1.93 * x + 1.0) + 0.36), 1.0);
+  x = min(x * (2.2 * x + 0.17) / (x * (2.12 * x + 0.9) + 0.27), 1.0);
   return 1.1 * sqrt(x) - 0.1 * x;
 }
 

@@ -1,0 +1,119 @@
+#include "platform/graphics/model.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/graphics/model_instance.h"
+#include "platform/graphics/model_library.h"
+#include "platform/scene/world.h"
+#include "support/log_lines.h"
+#include "support/small_model.h"
+#include "support/temp_folder.h"
+
+namespace motorhum {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Models : public testing::Test {
+ protected:
+  Model Read(const std::string& bytes) { return ReadModel(folder_.Write("model.glb", bytes)); }
+
+  TempFolder folder_;
+  AssetPaths paths_{.made = folder_ / "made", .user = folder_ / "user"};
+  LogLines log_;
+};
+
+TEST_F(Models, ComeWithTheirTreeAndWithNormalsWhereTheFileHasNone) {
+  const Model model = Read(SmallGlb());
+  ASSERT_EQ(model.nodes.size(), 2);
+  EXPECT_EQ(Vec3{model.FindNode("handle")->to_model[3]}, Vec3(2, 1, 0));
+  EXPECT_EQ(model.bounds.max, Vec3(3, 2, 0));
+  EXPECT_EQ(model.nodes[0].primitives.at(0).vertices.at(0).normal, Vec3(0, 0, 1));
+}
+
+TEST_F(Models, AreRefusedWithTheReasonWhenAnIndexOrASizeIsWrong) {
+  struct Damage {
+    std::string_view from, to, reason;
+  };
+  const Damage damages[] = {
+      {R"("scene": 0)", R"("scene": 3)", "no scene 3"},
+      {R"("nodes": [0])", R"("nodes": [])", "no triangles"},
+      {R"("children": [1])", R"("children": [7])", "no node 7"},
+      {R"("children": [1])", R"("children": [0])", "twice"},
+      {R"("mesh": 0)", R"("mesh": -5)", "no mesh -5"},
+      {R"("material": 0)", R"("material": 1)", "no material 1"},
+      {R"("material": 0)", R"("mode": 1)", "not a list of triangles"},
+      {R"("POSITION": 0)", R"("POSITION": 9)", "no accessor 9"},
+      {R"("POSITION": 0)", R"("POSITION": 1)", "wrong type"},
+      {R"("POSITION": 0)", R"("NORMAL": 0)", "no positions"},
+      {R"("bufferView": 0)", R"("bufferView": 2)", "no buffer view 2"},
+      {R"("count": 3)", R"("count": 4)", "past its buffer view"},
+      {R"("count": 3)", R"("count": 4611686018427387905)", "past its buffer view"},
+      {R"("count": 3})", R"("count": 2})", "no whole triangles"},
+      {R"("count": 3})", R"("count": 3, "byteOffset": 2})", "no vertex 3"},
+      {R"("byteOffset": 0)", R"("byteOffset": 4)", "out of range"},
+      {R"("byteLength": 40)", R"("byteLength": 400)", "past its buffer"},
+      {R"("buffer": 0)", R"("buffer": 1)", "no buffer 1"},
+      {"[0, 1, 0]", "[0, 1]", "2 numbers"},
+      {R"("metallicFactor": 0)", R"("baseColorTexture": {"index": 0})", "no texture 0"},
+      {R"("scene": 0)", R"("images": [{"bufferView": 0, "mimeType": "image/png"}])", "damaged"},
+      {R"("byteLength": 48)", R"("byteLength": 48, "uri": "model.glb")", "no .glb"},
+  };
+  for (const Damage& damage : damages) {
+    EXPECT_THAT([&] { Read(SmallGlb(damage.from, damage.to)); },
+                ThrowsMessage<ModelError>(HasSubstr(damage.reason)))
+        << damage.to;
+  }
+}
+
+TEST_F(Models, AreRefusedWhereverTheFileIsCutShort) {
+  const std::string whole = SmallGlb();
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    EXPECT_THROW(Read(whole.substr(0, size)), ModelError) << size;
+  }
+}
+
+TEST_F(Models, OfTheUserComeFirstAndADamagedOneIsWarnedOfOnce) {
+  folder_.Write("made/models/good.glb", SmallGlb());
+  folder_.Write("made/models/bad.glb", SmallGlb());
+  folder_.Write("user/models/good.glb", SmallGlb("door", "hatch"));
+  folder_.Write("user/models/bad.glb", "");
+  ModelLibrary library(paths_);
+  EXPECT_TRUE(library.Load("good")->FindNode("hatch"));
+  EXPECT_TRUE(library.Load("bad")->FindNode("door"));
+  EXPECT_EQ(library.Load("bad"), library.Load("bad"));
+  EXPECT_THAT(log_.warnings,
+              ElementsAre(AllOf(HasSubstr("user/models/bad.glb"), HasSubstr("empty"))));
+}
+
+TEST_F(Models, ThatNothingUsesAreLetGoButNotWarnedOfAgain) {
+  ModelLibrary library(paths_);
+  const std::weak_ptr<const Model> missing = library.Load("missing");
+  for (int i = 0; i < 20; ++i) library.Load(std::to_string(i));
+  EXPECT_TRUE(missing.expired());
+  log_.warnings.clear();
+  EXPECT_TRUE(library.Load("missing")->nodes.empty());
+  EXPECT_THAT(log_.warnings, ElementsAre());
+}
+
+TEST_F(Models, ArePaintedAndHiddenInstanceByInstance) {
+  folder_.Write("made/models/car.glb", SmallGlb());
+  World world({.assets = paths_});
+  auto& first = world.AddObject("first").Add<ModelInstance>("car");
+  auto& second = world.AddObject("second").Add<ModelInstance>("car");
+  first.MaterialNamed("body").SetFloat("_Metallic", 0.8F);
+  first.NodeNamed("door").Hide();
+  second.NodeNamed("no-such-node").Hide();
+
+  EXPECT_EQ(first.NodeNamed("handle").Get<MeshRenderer>()->material().metallic, 0.8F);
+  EXPECT_EQ(second.Pose().materials[0].metallic, 0);
+  EXPECT_TRUE(first.Pose().ShownPoints().empty());
+  EXPECT_EQ(second.Pose().ShownPoints().size(), 6);
+}
+
+}  // namespace
+}  // namespace motorhum
