@@ -74,8 +74,8 @@ void BuildTitle(Object& canvas, const Vehicle& vehicle) {
                  .gradient = Gradient::kUp,
                  .color_to = theme::kBackground.WithAlpha(0.7F)});
   // Dims a lamp that passes behind the words.
-  kit::Shape(canvas, {{270, layout::kTopRow - 6}, {440, 130}},
-             {.color = theme::kBackground.WithAlpha(0.8F), .radius = kFullyRound, .softness = 60});
+  kit::Shape(canvas, {{230, layout::kTopRow + 20}, {620, 220}},
+             {.color = theme::kBackground.WithAlpha(0.7F), .radius = kFullyRound, .softness = 140});
   kit::IconButton(canvas, "back", icon::kBack, layout::kBack);
   const Vec2 start = layout::kBack + Vec2{68, 0};
   kit::Label(canvas, vehicle.name, {start + Vec2{0, 17}}, theme::kTitle.Sized(42).Left());
