@@ -21,6 +21,7 @@ void LimiterPlayer::Stop() {
 Routine LimiterPlayer::RevLimiterRPMFluctuation() {
   while (engine_.ivibrating == 1) {
     co_await Seconds{row_.period};
+    if (!in_use_) co_return;
     engine_.rpm1 = engine_.rpm1 == row_.first ? row_.second : row_.first;
     Log(Moment::kWrote);
   }

@@ -47,6 +47,15 @@ TEST_F(Limiter, LeavesTheSpeedAloneUnlessTheEngineIsAtTheLimit) {
   EXPECT_TRUE(limiter.IsAudible());
 }
 
+TEST_F(Limiter, LeavesTheSpeedAloneOnceItsSetIsNoLongerCurrent) {
+  auto& limiter = Add<LimiterPlayer>("AudioNRevLimiterR35");
+  engine = {.rpm1 = 7400, .ivibrating = 1};
+  limiter.Play();
+  limiter.set_in_use(false);
+  Wait(1);
+  EXPECT_EQ(engine.rpm1, 7400);
+}
+
 TEST_F(EventClip, WaitsTheDelayOfItsRowOrOfItsHomeBlock) {
   engine.dtpop = engine.dtcrackle = 9;
   const std::pair<const char*, double> cases[] = {
