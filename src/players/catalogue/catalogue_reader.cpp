@@ -1,12 +1,13 @@
 // Reads and checks the files of data/players/; the README there describes them.
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
+#include <set>
 #include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/engine_state.h"
 #include "players/catalogue/catalogue.h"
 
 namespace motorhum {
@@ -66,6 +67,31 @@ constexpr Word<Moment> kMoments[] = {
 };
 static_assert(std::size(kMoments) == kMomentCount);
 
+constexpr Word<IntField> kIntFields[] = {
+    {"idlingvol", &EngineState::idlingvol},
+    {"idlingvolsport", &EngineState::idlingvolsport},
+    {"idlingvolStock", &EngineState::idlingvolStock},
+    {"idlingvolAft1", &EngineState::idlingvolAft1},
+    {"idlingvolStockTit", &EngineState::idlingvolStockTit},
+    {"idlingvolRoush", &EngineState::idlingvolRoush},
+    {"idlingvolBorla1", &EngineState::idlingvolBorla1},
+    {"idlingvolGT350", &EngineState::idlingvolGT350},
+    {"idlingvolInterior", &EngineState::idlingvolInterior},
+    {"ifadeinidling", &EngineState::ifadeinidling},
+    {"ifadeoutidling", &EngineState::ifadeoutidling},
+    {"ifadeinnfsr", &EngineState::ifadeinnfsr},
+    {"ifadeoutnfsr", &EngineState::ifadeoutnfsr},
+    {"ifadeoutsli", &EngineState::ifadeoutsli},
+    {"ifadeoutfsi1", &EngineState::ifadeoutfsi1},
+    {"ifadeoutblip", &EngineState::ifadeoutblip},
+    {"ifadeoutblipc", &EngineState::ifadeoutblipc},
+};
+
+constexpr Word<DelayField> kDelayFields[] = {
+    {"dtpop", &EngineState::dtpop},
+    {"dtcrackle", &EngineState::dtcrackle},
+};
+
 void Require(bool holds, std::string_view complaint, std::string_view about = {}) {
   if (!holds) throw CatalogueError(fmt::format(fmt::runtime(complaint), about));
 }
@@ -78,13 +104,26 @@ T Meaning(const Word<T> (&words)[N], std::string_view word) {
   return found->second;
 }
 
-// The library would cut 1200.5 down to an int without a word.
 template <typename T>
 T As(const Json& value) {
-  if constexpr (std::is_same_v<T, int>) {
-    Require(value.is_number_integer(), "{} is not a whole number", value.dump());
-  }
   return value.get<T>();
+}
+
+// The library would cut 1200.5 down to an int without a word.
+template <>
+int As(const Json& value) {
+  Require(value.is_number_integer(), "{} is not a whole number", value.dump());
+  return value.get<int>();
+}
+
+template <>
+IntField As(const Json& value) {
+  return Meaning(kIntFields, value.get<std::string>());
+}
+
+template <>
+DelayField As(const Json& value) {
+  return Meaning(kDelayFields, value.get<std::string>());
 }
 
 // Runs `read`, and says where any fault it finds lies.
@@ -225,6 +264,7 @@ void ReadSwitches(Columns& columns, PlayerRow& row) {
   columns.Optional("sport", row.sport);
   columns.Optional("delay", row.delay);
   columns.Optional("delay_field", row.delay_field);
+  Require(row.family != Family::kLimiter || row.period > 0, "a limiter needs a period");
 }
 
 void ReadRules(Columns& columns, PlayerRow& row) {
@@ -236,6 +276,7 @@ void ReadRules(Columns& columns, PlayerRow& row) {
   const Json log = columns.Take("log");
   for (const auto& lines : log.items()) {
     lines.value().get_to(row.log[static_cast<std::size_t>(Meaning(kMoments, lines.key()))]);
+    for (const std::string line : lines.value()) Within(line, [&] { FillLogLine(line, {}); });
   }
 }
 
@@ -245,11 +286,15 @@ class Catalogue::Reader {
  public:
   explicit Reader(Catalogue& catalogue) : catalogue_(catalogue) {}
 
-  // A row may name a table or a family of any file, so those of all files come first.
+  // A row may name a table, a family or a home of any file, so those of all files come first.
   void Read(std::span<const CatalogueFile> files) {
     std::vector<Columns> documents;
     for (const CatalogueFile& file : files) {
-      Within(file.name, [&] { ReadShared(documents.emplace_back(Json::parse(file.json))); });
+      Within(file.name, [&] {
+        Json json = Json::parse(file.json);
+        for (const Json& set : json["sets"]) homes_.insert(set.value("home", ""));
+        ReadShared(documents.emplace_back(std::move(json)));
+      });
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
       Within(files[i].name, [&] { ReadRows(documents[i]); });
@@ -299,6 +344,8 @@ class Catalogue::Reader {
     ReadSwitches(columns, row);
     ReadRules(columns, row);
     LinkTables(columns, row);
+    RequireHome(row.home);
+    if (!row.mix_home.empty()) RequireHome(row.mix_home);
     columns.Finish();
     Require(catalogue_.players_by_name_.emplace(row.name, &row).second, "named twice");
   }
@@ -335,11 +382,17 @@ class Catalogue::Reader {
     columns.Required("name", pop.name);
     columns.Required("home", pop.home);
     columns.Optional("delay_field", pop.delay_field);
+    RequireHome(pop.home);
     columns.Finish();
+  }
+
+  void RequireHome(const std::string& home) const {
+    Require(homes_.contains(home), "no set has the home \"{}\"", home);
   }
 
   Catalogue& catalogue_;
   Json families_ = Json::object();
+  std::set<std::string> homes_;
 };
 
 Catalogue::Catalogue(std::span<const CatalogueFile> files) { Reader(*this).Read(files); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace motorhum {
 namespace {
 
@@ -12,6 +14,13 @@ constexpr int kFirstBucket = 21;
 constexpr double kRoundingMs = 0.015;
 
 }  // namespace
+
+std::string FillLogLine(const std::string& line, const LogValues& values) {
+  return fmt::format(fmt::runtime(line), fmt::arg("value", values.value),
+                     fmt::arg("before", values.before), fmt::arg("rpm", values.rpm),
+                     fmt::arg("speed", values.speed), fmt::arg("mix", values.mix),
+                     fmt::arg("time", values.time), fmt::arg("volume", values.volume));
+}
 
 std::size_t PlayerRow::StepAt(double seconds) const {
   return static_cast<std::size_t>((seconds * 1000.0 + kRoundingMs) / step_ms);

@@ -11,6 +11,12 @@
 
 namespace motorhum {
 
+struct EngineState;
+
+// The fields of an engine state block that a row may name.
+using IntField = int EngineState::*;
+using DelayField = float EngineState::*;
+
 enum class Family {
   kRise,
   kFreeSpin,
@@ -67,8 +73,8 @@ struct BlipBand {
 
 // How a player's volume counter moves, a step for each tick of a fade routine.
 struct FadeRule {
-  std::string out_flag;  // The flag of the state block that the end of a fade-out clears,
-  std::string in_flag;   // and of a fade-in; empty where the player has none.
+  IntField out_flag = nullptr;  // The flag of the state block that the end of a fade-out clears,
+  IntField in_flag = nullptr;   // and of a fade-in; null where the player has none.
   double step = 0.1;
   double floor = 0.0;  // A fade-out ends at or below this.
   double initial = 1.0;
@@ -99,6 +105,20 @@ enum class Moment {
   kGarage
 };
 inline constexpr std::size_t kMomentCount = 10;
+
+// What a log line may show, each under its name in braces.
+struct LogValues {
+  double value = 0;
+  double before = 0;
+  int rpm = 0;
+  float speed = 0;
+  float mix = 0;
+  float time = 0;
+  float volume = 0;
+};
+
+// Throws for a line that names anything else.
+std::string FillLogLine(const std::string& line, const LogValues& values);
 
 struct PlayerRow {
   // The speeds in a position table are this far apart.
@@ -154,14 +174,14 @@ struct PlayerRow {
   bool crackles = false;  // The sport mode's limiter.
 
   // Idle loops.
-  std::string volume_field;     // The field of the state block that gives the start volume,
-  bool keeps_volume = false;    // unless a start leaves the volume as it is.
-  bool holds_by_state = false;  // Holds the idle speed by `itrate`, not by `irpm`.
-  bool sport = false;           // The sport mode's idle.
+  IntField volume_field = nullptr;  // The field of the state block that gives the start volume,
+  bool keeps_volume = false;        // unless a start leaves the volume as it is.
+  bool holds_by_state = false;      // Holds the idle speed by `itrate`, not by `irpm`.
+  bool sport = false;               // The sport mode's idle.
 
   // Event clips start at once, or after a fixed delay, or after that in a field of the block.
   double delay = 0.0;
-  std::string delay_field;
+  DelayField delay_field = nullptr;
 
   std::array<std::vector<std::string>, kMomentCount> log;
 };
@@ -169,8 +189,8 @@ struct PlayerRow {
 // An exhaust pop effect. It has no clip.
 struct PopRow {
   std::string name;
-  std::string home;         // The controller class whose state block holds its delay,
-  std::string delay_field;  // in this field; empty for a puff that comes at once.
+  std::string home;                  // The controller class whose state block holds its delay,
+  DelayField delay_field = nullptr;  // in this field; null for a puff that comes at once.
 };
 
 }  // namespace motorhum

@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "players/common/state_field.h"
-
 namespace motorhum {
 
 FadingPlayer::FadingPlayer(Object& object, const PlayerRow& row, EngineState& holder, RunState& run)
     : SamplePlayer(object, row, holder, run) {
   if (!row.fade) return;
-  out_flag_ = &IntField(engine_, row.fade->out_flag);
-  if (!row.fade->in_flag.empty()) in_flag_ = &IntField(engine_, row.fade->in_flag);
+  out_flag_ = &(engine_.*row.fade->out_flag);
+  if (row.fade->in_flag) in_flag_ = &(engine_.*row.fade->in_flag);
   counter_ = second_counter_ = row.fade->initial;
 }
 

@@ -1,6 +1,6 @@
 #include "players/common/sample_player.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
@@ -58,13 +58,14 @@ void SamplePlayer::PlayAfter(double seconds) {
 void SamplePlayer::WriteLog(const std::vector<std::string>& lines, double value,
                             double before) const {
   if (!log::IsVerbose()) return;
-  for (const std::string& line : lines) {
-    log::Write(log::Level::kDebug,
-               fmt::format(fmt::runtime(line), fmt::arg("value", value), fmt::arg("before", before),
-                           fmt::arg("rpm", engine_.rpm1), fmt::arg("speed", engine_.bikespeed),
-                           fmt::arg("mix", garage_mix_), fmt::arg("time", source_.position()),
-                           fmt::arg("volume", source_.volume())));
-  }
+  const LogValues values{.value = value,
+                         .before = before,
+                         .rpm = engine_.rpm1,
+                         .speed = engine_.bikespeed,
+                         .mix = garage_mix_,
+                         .time = source_.position(),
+                         .volume = source_.volume()};
+  for (const std::string& line : lines) log::Write(log::Level::kDebug, FillLogLine(line, values));
 }
 
 const PlayerRow& RowFor(std::string_view name, bool (*plays)(Family)) {

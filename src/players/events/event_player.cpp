@@ -1,13 +1,6 @@
 #include "players/events/event_player.h"
 
-#include "players/common/state_field.h"
-
 namespace motorhum {
-
-EventPlayer::EventPlayer(Object& object, const PlayerRow& row, EngineState& holder, RunState& run)
-    : SamplePlayer(object, row, holder, run) {
-  if (!row.delay_field.empty()) delay_ = &DelayField(engine_, row.delay_field);
-}
 
 bool EventPlayer::Plays(Family family) {
   switch (family) {
@@ -27,7 +20,7 @@ bool EventPlayer::Plays(Family family) {
 
 void EventPlayer::Play() {
   Log(Moment::kStart);
-  PlayAfter(delay_ ? *delay_ : row_.delay);
+  PlayAfter(row_.delay_field ? engine_.*row_.delay_field : row_.delay);
 }
 
 }  // namespace motorhum

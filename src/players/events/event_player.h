@@ -7,15 +7,12 @@ namespace motorhum {
 
 class EventPlayer : public SamplePlayer {
  public:
-  EventPlayer(Object& object, const PlayerRow& row, EngineState& holder, RunState& run);
+  using SamplePlayer::SamplePlayer;
 
   static bool Plays(Family family);
 
   // After the row's delay, if it has one.
   void Play() override;
-
- private:
-  const float* delay_ = nullptr;  // in the state block, where it may change every frame
 };
 
 // Its volume follows the slider of the settings window.

@@ -2,7 +2,6 @@
 
 #include "platform/graphics/particle_system.h"
 #include "players/catalogue/catalogue.h"
-#include "players/common/state_field.h"
 
 namespace motorhum {
 namespace {
@@ -15,7 +14,7 @@ ExhaustPopEffect::ExhaustPopEffect(Object& object, std::string_view name, RunSta
                                    Object* locallight)
     : Behaviour(object), locallight_(locallight) {
   const PopRow& row = Catalogue::BuiltIn().Pop(name);
-  if (!row.delay_field.empty()) delay_ = &DelayField(run.Engine(row.home), row.delay_field);
+  if (row.delay_field) delay_ = &(run.Engine(row.home).*row.delay_field);
 }
 
 void ExhaustPopEffect::ExhaustPop() {

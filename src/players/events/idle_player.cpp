@@ -1,11 +1,9 @@
 #include "players/events/idle_player.h"
 
-#include "players/common/state_field.h"
-
 namespace motorhum {
 
 IdlePlayer::IdlePlayer(Object& object, const PlayerRow& row, EngineState& holder, RunState& run)
-    : FadingPlayer(object, row, holder, run), start_volume_(IntField(engine_, row.volume_field)) {}
+    : FadingPlayer(object, row, holder, run), start_volume_(engine_.*row.volume_field) {}
 
 void IdlePlayer::Play() {
   // A sport idle shares its flag with the plain idle, whose fade it must not end.

@@ -45,6 +45,12 @@ TEST(Catalogue, RefusesABadRowWithItsFileAndName) {
       {R"("family": "idle", "lowpass": true)", "unknown column \"lowpass\""},
       {R"("family": "idle", "low_pass": "yes")", "low_pass"},
       {R"("family": "idle", "fade": {"step": 0})", "never end"},
+      {R"("family": "idle", "fade": {"in_flag": "ifadein"})", "unknown word \"ifadein\""},
+      {R"("family": "idle", "volume_field": null)", "no \"volume_field\""},
+      {R"("family": "idle", "home": "AudioEngineZX9")", "AudioEngineZX9"},
+      {R"("family": "idle", "log": {"start": ["At {revs}"]})", "At {revs}"},
+      {R"("family": "turbo", "delay_field": "dtPop")", "unknown word \"dtPop\""},
+      {R"("family": "limiter", "first": 7000, "second": 1, "period": 0)", "needs a period"},
       {R"("family": "top-fall", "rpm": "zx10-stock/fall", "step_ms": 0)", "needs a step"},
       {R"("family": "limiter", "first": 7000.5, "second": 1, "period": 1)", "whole number"},
       {R"("family": "blip", "target": 2000, "bands": [])", "no \"bands\""},
@@ -83,8 +89,7 @@ TEST(Catalogue, EveryTableLeadsOutOfItsState) {
       stuck.push_back(row.name);
     }
   }
-  // The controller ends this one when the clip runs out.
-  EXPECT_THAT(stuck, testing::ElementsAre("AudioNBLIPC6000Alto"));
+  EXPECT_THAT(stuck, testing::IsEmpty());
 }
 
 TEST(Catalogue, NoTwoStartedPlayersOfASetShareAState) {
