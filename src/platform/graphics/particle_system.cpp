@@ -31,11 +31,9 @@ ParticleEffect ParticleEffect::Flame() {
           .first_radius = 0.035F,
           .last_radius = 0.14F,
           .colors = {{{0.12F, 0.25F, 0.9F, 0},
-                      {0.62F, 0.42F, 0.26F, 0.1F},
-                      {0.75F, 0.33F, 0.06F, 0.25F},
-                      {0.5F, 0.12F, 0.01F, 0.2F},
+                      {0.5F, 0.34F, 0.24F, 0.15F}, {0.7F, 0.29F, 0.09F, 0.4F}, {0.5F, 0.11F, 0.02F, 0.3F},
                       {0, 0, 0, 0}}},
-          .halo = {0.016F, 0.0065F, 0.0015F, 0}};
+          .halo = {0.012F, 0.0042F, 0.0014F, 0}};
 }
 
 ParticleEffect ParticleEffect::Smoke() {
