@@ -20,7 +20,8 @@ Lighting Garage() {
           .key = {0.55F, 0.54F, 0.52F},
           .fill = {0.27F, 0.28F, 0.3F},
           .floor_gloss = 1,
-          .floor_grain = 0.08F};
+          .floor_grain = 0.08F,
+          .indoors = true};
 }
 
 Lighting Road() {
@@ -59,7 +60,8 @@ Lighting Tunnel() {
           .fill = {0.22F, 0.24F, 0.28F},
           .fog = 0.02F,
           .floor_gloss = 0.6F,
-          .floor_grain = 0.7F};
+          .floor_grain = 0.7F,
+          .indoors = true};
 }
 
 // The garage's lamps in a brighter room, in which dark tyres and paint still show.
@@ -70,6 +72,7 @@ Lighting Studio() {
                 .ground = {0.10F, 0.105F, 0.12F}};
   studio.ambient_below = {0.16F, 0.165F, 0.18F};
   studio.floor_gloss = 0;
+  studio.indoors = false;
   return studio;
 }
 

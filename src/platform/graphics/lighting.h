@@ -40,6 +40,7 @@ struct Lighting {
   float floor_gloss = 0;  // 0 is matt, 1 a wet mirror
   float floor_grain = 0;  // 0 is even, 1 coarse asphalt
   float exposure = 1;
+  bool indoors = false;  // walls hide the sky, which is then only reflected
 };
 
 }  // namespace motorhum

@@ -180,7 +180,10 @@ void SceneRenderer::DrawPass(const Pass& pass, const std::vector<Item>& items) {
 
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  if (pass.shot.draws_sky) {
+  const bool walled_in =
+      pass.shot.lighting.indoors &&
+      std::ranges::find(items, Item::Layer::kScenery, &Item::layer) != items.end();
+  if (pass.shot.draws_sky && !walled_in) {
     shading_.Use(Program::kSky);
     screen_.Draw();
   }

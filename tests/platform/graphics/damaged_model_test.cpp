@@ -22,7 +22,7 @@ std::string Glb(const std::string& members, std::size_t claimed = 8) {
   std::string json = R"({"asset": {"version": "2.0"}, )" + members + "}";
   json.resize((json.size() + 3) / 4 * 4, ' ');
   const std::string chunks =
-      Word(json.size()) + "JSON" + json + Word(claimed) + std::string("BIN", 4) + "12345678";
+      Word(json.size()) + "JSON" + json + Word(claimed) + std::string("BIN\0", 4) + "12345678";
   return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 
