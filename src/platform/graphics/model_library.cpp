@@ -7,8 +7,8 @@
 namespace motorhum {
 namespace {
 
-// Enough for the places and a few vehicles to outlive a scene change.
-constexpr std::size_t kModelsKept = 8;
+// Enough for the places and two vehicles to outlive a scene change; each takes megabytes.
+constexpr std::size_t kModelsKept = 5;
 
 }  // namespace
 
