@@ -54,8 +54,8 @@ double HeapMegabytes() {
 }
 
 // Laps of all the scenes, each drawn and left with its engine starting. The first lap fills the
-// caches; memory is compared between the end of that one and the end of the last. The peak is that of
-// the process, so run this one alone.
+// caches; memory is compared between the end of that one and the end of the last. The peak is that
+// of the process, so run this one alone.
 void SceneChanges(benchmark::State& state) {
   Replay replay({.keep_trace = false, .keep_sound = false});
   World& world = replay.world();

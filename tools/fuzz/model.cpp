@@ -8,6 +8,8 @@
 namespace motorhum {
 namespace {
 
+using namespace std::string_view_literals;
+
 std::string Word(std::size_t number) {
   const auto word = static_cast<std::uint32_t>(number);
   return {reinterpret_cast<const char*>(&word), sizeof word};
@@ -24,7 +26,7 @@ std::string AsGlb(std::string_view input) {
   if (input.starts_with("glTF")) return std::string(input);
   const std::size_t zero = input.find('\0');
   std::string chunks = Chunk("JSON", std::string(input.substr(0, zero)));
-  if (zero != input.npos) chunks += Chunk({"BIN", 4}, std::string(input.substr(zero + 1)));
+  if (zero != input.npos) chunks += Chunk("BIN\0"sv, std::string(input.substr(zero + 1)));
   return "glTF" + Word(2) + Word(12 + chunks.size()) + chunks;
 }
 
