@@ -18,10 +18,9 @@ struct Ride {
   std::string tag;
   int set;
   double firings_per_rev;
+  int idle_heard = 0;  // where a borrowed idle loop runs at another speed than the engine's
+  bool blips = true;   // else a stab is a rise or a free-spin
   bool sport = false;
-  bool blips = true;      // else a stab is a rise or a free-spin
-  double late_layer = 0;  // seconds by which the first layer of a blip may start late
-  int idle_heard = 0;     // where a borrowed idle loop runs at another speed than the engine's
 };
 
 void PrintTo(const Ride& ride, std::ostream* out) {
@@ -29,17 +28,20 @@ void PrintTo(const Ride& ride, std::ostream* out) {
 }
 
 // clang-format off
-const Ride kRides[] = {
+const Ride kSportBikeRides[] = {
     {"ZX10", 0, 2},      {"ZX10", 1, 2},
     {"ZX25", 0, 2},      {"ZX25", 1, 2},
     {"H2", 0, 2},        {"H2", 1, 2},
     {"STriple", 0, 1.5}, {"STriple", 1, 1.5},
     {"CB400", 0, 2},     {"CB400", 1, 2},
-    {"Ninja250", 0, 1, false, false}, {"Ninja250", 1, 1, false, false},
-    {"Ninja250", 2, 1, false, false}, {"Alto", 0, 1.5, false, false},
-    {"Jawa", 0, 1, false, false},     {"Jawa", 1, 1, false, false},
-    {"Jawa", 2, 1, false, false},     {"Vespa", 0, 1, false, false},
-    {"Vespa", 1, 1, false, false, 0, 2000}, {"Vespa", 2, 1, false, false, 0, 2000},
+};
+
+// These have no blip.
+const Ride kSmallRides[] = {
+    {"Ninja250", 0, 1}, {"Ninja250", 1, 1},    {"Ninja250", 2, 1},
+    {"Jawa", 0, 1},     {"Jawa", 1, 1},        {"Jawa", 2, 1},
+    {"Vespa", 0, 1},    {"Vespa", 1, 1, 2000}, {"Vespa", 2, 1, 2000},
+    {"Alto", 0, 1.5},
 };
 
 // Each is driven with sport mode off and on.
@@ -51,12 +53,16 @@ const Ride kCarRides[] = {
     {"Ferrari488", 0, 4},  {"Ferrari488", 1, 6}, {"Ferrari488", 2, 3},
     {"Mustang", 0, 4},     {"Mustang", 1, 4},    {"Mustang", 2, 4},
     {"GTRR34", 0, 3},      {"GTRR34", 1, 4},     {"S1000RR", 0, 5},
-    {"CorvetteZR1", 0, 4, false, true, 0.086}, {"CorvetteZR1", 1, 4, false, true, 0.056},
+    {"CorvetteZR1", 0, 4}, {"CorvetteZR1", 1, 4},
 };
 // clang-format on
 
 std::vector<Ride> AllRides() {
-  std::vector<Ride> rides(std::begin(kRides), std::end(kRides));
+  std::vector<Ride> rides(std::begin(kSportBikeRides), std::end(kSportBikeRides));
+  for (Ride ride : kSmallRides) {
+    ride.blips = false;
+    rides.push_back(ride);
+  }
   for (Ride ride : kCarRides) {
     rides.push_back(ride);
     ride.sport = true;
@@ -137,7 +143,7 @@ class RoadTest : public testing::TestWithParam<Ride> {
     const measure::Sound sound = measure::Between(mono, from, to);
 
     const measure::Silence hole = measure::LongestSilence(sound);
-    EXPECT_LE(hole.seconds, kLongestHole + ride.late_layer) << "at " << from + hole.from << " s";
+    EXPECT_LE(hole.seconds, kLongestHole) << "at " << from + hole.from << " s";
 
     std::vector<int> rpm;
     int state = Code(SoundState::kIdle);
