@@ -1,4 +1,5 @@
-// One logic frame of the ZX10 scene while it is revved: a rise, a blip to the limiter, and the falls.
+// One logic frame of the ZX10 scene while it is revved: a rise, a blip to the limiter, and the
+// falls.
 
 #include <cstdlib>
 #include <new>
