@@ -27,8 +27,7 @@ constexpr Box kGears{{1572, 250}, {136, 420}};
 constexpr float kLeverRadius = 30;
 constexpr Vec2 kTachometerFoot{960, 112};  // just above the banner
 constexpr float kLargeTachometer = 1.3F;
-constexpr Vec2 kSettingsTop{layout::kRightColumn, 952};
-constexpr Vec2 kSettingsRow{layout::kRightColumnWidth, 140};
+constexpr Box kSettingsWindow{{layout::kRightColumn, 812}, {layout::kRightColumnWidth, 280}};
 
 Box Grown(Box box, float margin) { return {box.centre, box.size + 2 * margin}; }
 
@@ -159,24 +158,20 @@ Object& BuildTachometer(VehicleScene& scene) {
   return foot;
 }
 
-Settings& BuildSettingsWindow(Object& canvas, RunState& run, bool has_turbo) {
-  Object& window = kit::Group(canvas, "settings-window", kSettingsTop);
+Settings& BuildSettingsWindow(Object& canvas, RunState& run) {
+  Object& window = kit::Panel(canvas, "settings-window", kSettingsWindow).object();
   window.Hide();
-  const Vec2 size = kSettingsRow * Vec2{1, has_turbo ? 2 : 1};
-  kit::Panel(window, "card", {{0, -size.y / 2}, size}).style.radius = layout::kTileRadius;
   auto& settings = canvas.Add<Settings>(run, window);
-  const auto row = [&window](std::string_view name, std::string_view label, float top,
+  const auto row = [&window](std::string_view name, std::string_view label, float y,
                              SliderRange range) -> Slider& {
-    const float width = kSettingsRow.x - 40;
-    kit::Label(window, label, {{-width / 2, top - 38}}, theme::kLabel.Sized(22).Left());
-    return kit::TrackSlider(window, name, {{0, top - 88}, {width, kCell}}, range);
+    const float width = kSettingsWindow.size.x - 40;
+    kit::Label(window, label, {{-width / 2, y + 52}}, theme::kLabel.Sized(22).Left());
+    return kit::TrackSlider(window, name, {{0, y}, {width, kCell}}, range);
   };
-  row("low-pass", "Brightness", 0, {500, 22000, run.settings.lowpasscutoffreq})
+  row("low-pass", "Brightness", 50, {500, 22000, run.settings.lowpasscutoffreq})
       .on_value_changed.Bind(settings, &Settings::Slidervalue1);
-  if (has_turbo) {
-    row("turbo-volume", "Turbo volume", -kSettingsRow.y, {0, 1, run.settings.turbovol})
-        .on_value_changed.Bind(settings, &Settings::Slidervalue2);
-  }
+  row("turbo-volume", "Turbo volume", -84, {0, 1, run.settings.turbovol})
+      .on_value_changed.Bind(settings, &Settings::Slidervalue2);
   return settings;
 }
 
@@ -198,7 +193,7 @@ void BuildToolbar(VehicleScene& scene) {
   }
   if (scene.vehicle.features.settings_window) {
     Button& button = tool("settings", icon::kSettings, "Sound");
-    button.on_click.Bind(BuildSettingsWindow(scene.canvas, scene.run, scene.vehicle.features.turbo),
+    button.on_click.Bind(BuildSettingsWindow(scene.canvas, scene.run),
                          &Settings::SettingsWindowOnOff);
     AddTick(button, [&values = scene.run.settings] { return values.iSettingWindow == 1; });
   }
