@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "platform/scene/world.h"
+
 namespace motorhum {
 namespace {
 
+constexpr double kDelaySeconds = 1;
 constexpr int kStepRpm = 500;
 constexpr int kEndRpm = 900;
 
@@ -25,9 +28,11 @@ void DialSweep::Begin() {
 }
 
 Routine DialSweep::ConsoleStartup() {
-  co_await Seconds{1};
+  // By the clock, so that a tick of a frame and a bit does not take two.
+  double due = world().audio().clock() + kDelaySeconds;
   while (engine_.iconsolestartup != 0) {
-    co_await Seconds{profile_.tick};
+    due += profile_.tick;
+    co_await Seconds{due - world().audio().clock()};
     Step();
     draw_(engine_.rpmi);
   }

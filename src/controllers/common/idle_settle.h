@@ -7,6 +7,7 @@
 
 #include "core/engine_state.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/world.h"
 
 namespace motorhum {
 
@@ -32,9 +33,11 @@ class IdleSettle : public Behaviour {
 
  private:
   Routine RPMIdleSettle() {
-    co_await Seconds{profile_.delay};
+    // By the clock: ticks that each ran on to a whole frame would add a quarter to its length.
+    double due = world().audio().clock() + profile_.delay;
     for (const int rpm : profile_.rpm) {
-      co_await Seconds{profile_.tick};
+      due += profile_.tick;
+      co_await Seconds{due - world().audio().clock()};
       engine_.rpmi = rpm;
       draw_(rpm);
     }

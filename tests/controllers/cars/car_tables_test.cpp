@@ -217,6 +217,20 @@ TEST(FillConsole, SweepsAtTheKeyAndSettlesAtTheStart) {
                                                     330, 310, 290, 260, 230, 210, 100));
 }
 
+TEST(FillConsole, TheSweepAndTheSettleKeepTheirTimeThoughTheirTicksAreNoWholeFrames) {
+  CarDrive drive("GTRR35");
+  drive.Tap("key");
+  drive.Wait(1.55);
+  EXPECT_GT(drive.gauge().fill, 0);
+  drive.Wait(0.1);
+  EXPECT_EQ(drive.gauge().fill, 0);
+
+  // A settle that ran on would make the gauge flicker against the running engine's own reading.
+  drive.Tap("start");
+  drive.Wait(1.95);
+  EXPECT_THAT(Readings(drive, 1, [](const Gauge& gauge) { return gauge.fill; }), ElementsAre(0.1F));
+}
+
 TEST(Corvette, ItsDigitsFollowTheSweepAndTheEngineWithoutAGap) {
   const auto digits = [](const Gauge& gauge) { return gauge.readout.value_or(-1); };
   CarDrive drive("CorvetteZR1");
