@@ -56,6 +56,11 @@ void CarMachine::StartStopFromTouch() {
   if (!locked) SoundMachine::StartStopFromTouch();
 }
 
+void CarMachine::Start1StopButtonAppear() {
+  log::Debug("Start ButtonAppear_________________________________________");
+  SoundMachine::Start1StopButtonAppear();
+}
+
 void CarMachine::PopCrackleEnable() {
   CrackleOnOff();
   log::Debug("{}", sport_mode() ? "Pop Tick******************" : "Pop UNTick******************");
@@ -166,6 +171,8 @@ void CarMachine::LetGoOfRise() {
 }
 
 void CarMachine::StartFall() {
+  // The throttle has opened again since the release, or the limiter would not be holding.
+  if (engine_.itrate == SoundState::kLimiter) return;
   SoundMachine::StartFall();
   if (engine_.rpm1 >= kMiddleFallRpm) Whistle(/*low=*/engine_.rpm1 < kHighFallRpm);
   if (sport_mode() && engine_.rpm1 > kReleaseFloor) pops_.PlayCrackle(FallCrackle(engine_.rpm1));

@@ -11,6 +11,7 @@ namespace motorhum {
 class CarMachine : public SoundMachine {
  public:
   void StartStopFromTouch() override;
+  void Start1StopButtonAppear() override;
 
   // Two names for the switch of sport mode.
   void CrackleOnOff() { SetSportMode(!sport_mode()); }

@@ -46,7 +46,7 @@ class EngineController : public Behaviour, public EngineProbe {
  public:
   void KeyInFromTouch() { ignition_.TurnKey(); }
   virtual void StartStopFromTouch() { ignition_.PressStart(); }
-  void Start1StopButtonAppear() { ignition_.ReleaseStart(); }
+  virtual void Start1StopButtonAppear() { ignition_.ReleaseStart(); }
   void Slidervalue(float sliderposition) { throttle_.Set(sliderposition); }
 
   void RoadAppear() { Visit(Location::kRoad); }

@@ -163,6 +163,25 @@ TEST(CarMachine, LettingGoOfARiseInSportModeBackfiresOnceAboveTheCarsMark) {
   }
 }
 
+TEST(CarMachine, ALimiterThatTakesOverJustAfterAReleaseIsNotEndedByItsFall) {
+  int frames_to_limiter = 0;
+  const auto rise = [](CarDrive& drive) {
+    drive.StartEngine();
+    drive.RiseTo(3000);
+  };
+  CarDrive rehearsal("Aventador");
+  rise(rehearsal);
+  for (; rehearsal.engine().itrate == kRise; rehearsal.Step()) ++frames_to_limiter;
+
+  CarDrive drive("Aventador");
+  rise(drive);
+  for (int frame = 2; frame < frames_to_limiter; ++frame) drive.Step();
+  drive.Slide("throttle", 0);
+  ASSERT_EQ(drive.engine().itrate, kRise);
+  drive.Slide("throttle", 100);
+  EXPECT_EQ(drive.engine().itrate, kLimiter);
+}
+
 TEST(CarMachine, SportModeChangesTheLimiterOfTheSetsThatHaveASecondOne) {
   const struct {
     std::string tag;
