@@ -53,8 +53,9 @@ void FillExhausts(VehicleScene& scene, TileRow& row) {
 }
 
 // Such a layer of sound is off at every visit, and nothing but this button switches it.
-void AddBlower(VehicleScene& scene, TileRow& row, std::string_view name, std::string_view label) {
-  Button& button = row.Add(name, icon::kTurbo, label, kWideTile).button;
+void AddBlower(VehicleScene& scene, TileRow& row, std::string_view name, std::string_view label,
+               float width) {
+  Button& button = row.Add(name, icon::kTurbo, label, width).button;
   button.on_click.Bind([&tick = AddTick(button), &run = scene.run] {
     PlayClick(run, Click::kOptionSelected);
     tick.SetShown(!tick.shown());
@@ -63,7 +64,11 @@ void AddBlower(VehicleScene& scene, TileRow& row, std::string_view name, std::st
 
 void FillPops(VehicleScene& scene, TileRow& row) {
   VehicleUiController& ui = *scene.ui;
-  const MenuTile sport = row.Add("sport", icon::kFlame, ui.row().indicator.off, kWideTile);
+  const VehicleFeatures& features = scene.vehicle.features;
+  // Three wide tiles would reach into the area where a finger turns the camera.
+  const bool narrow = features.turbo && features.supercharger;
+  const float width = narrow ? kCell : kWideTile;
+  const MenuTile sport = row.Add("sport", icon::kFlame, ui.row().indicator.off, width);
   Text& lit = kit::Icon(sport.button.object(), icon::kFlame, sport.icon.transform().position,
                         sport.icon.style.size, theme::kAccent);
   ui.links.exhaustPopOn = &lit.object();
@@ -72,8 +77,10 @@ void FillPops(VehicleScene& scene, TileRow& row) {
   sport.button.on_click.Bind(ui, &VehicleUiController::OnPressedExhaustPop);
   scene.links.PopsCrackles1Tick = &AddTick(sport.button);
 
-  if (scene.vehicle.features.turbo) AddBlower(scene, row, "turbo", "Turbo");
-  if (scene.vehicle.features.supercharger) AddBlower(scene, row, "supercharger", "Supercharger");
+  if (features.turbo) AddBlower(scene, row, "turbo", "Turbo", width);
+  if (features.supercharger) {
+    AddBlower(scene, row, "supercharger", narrow ? "Blower" : "Supercharger", width);
+  }
 }
 
 void BindView(VehicleScene& scene, Button& button, bool console) {
