@@ -27,7 +27,6 @@ void AudioEngineS1000RRAkra::ChooseMode(bool sport) {
 void AudioEngineS1000RRAkra::SetSportMode(bool on) {
   if (on == sport_mode()) return;
   CarMachine::SetSportMode(on);
-  sets_.ShowExhaust(on ? 1 : 0);
   CrossFadeIdle();
 }
 

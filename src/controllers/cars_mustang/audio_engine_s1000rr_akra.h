@@ -8,7 +8,6 @@ namespace motorhum {
 
 class AudioEngineS1000RRAkra : public CarMachine, public Singleton<AudioEngineS1000RRAkra> {
  public:
-  // The two exhaust choices of `links` are the drive modes: normal, then sport.
   AudioEngineS1000RRAkra(Object& object, RunState& run, ControllerLinks links);
 
   void StartStopFromTouch() override;

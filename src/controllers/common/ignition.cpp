@@ -81,7 +81,6 @@ void Ignition::ShowKey(bool on) {
   SetShown(links_.IgnitionKeyOn, on);
   SetShown(links_.IgnitionKeyOff, !on);
   SetShown(links_.NeutralButtonOn, on);
-  SetShown(links_.NeutralButtonOff, !on);
 }
 
 void Ignition::ShowStartPressed(bool pressed) {

@@ -20,8 +20,7 @@ struct IgnitionLinks {
   Object* IgnitionKeyOn = nullptr;
   Object* IgnitionKeyOff = nullptr;
   Object* NeutralButtonOn = nullptr;  // lit while the key is on
-  Object* NeutralButtonOff = nullptr;
-  Object* RedButtonOn = nullptr;  // lit from the key-on until the engine idles
+  Object* RedButtonOn = nullptr;      // lit from the key-on until the engine idles
   Object* StartStopButton = nullptr;
   Object* StartStopButtonPressed = nullptr;
   HeadLight* Hlight = nullptr;
