@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/member_row.h"
+#include "presentation/vehicle_back_button.h"
 #include "presentation/vehicle_camera_zoom.h"
 
 namespace motorhum {
@@ -106,13 +107,9 @@ void VehicleUiController::OnPressedExhaustPop() {
   }
 }
 
-// The stop itself runs at the next visit, since the engine's state outlives the scene.
 void VehicleUiController::OnPressedBackButton() {
   PlayClick(run_, Click::kButton);
-  // A car's state code stays at off while its starter turns.
-  if (engine_.itrate != SoundState::kOff || engine_.istartfromtouch != StartRequest::kStopped) {
-    engine_.istartfromtouch = StartRequest::kStop;
-  }
+  RequestStop(engine_);
   engine_.ikeyinfromtouch = KeyState::kOff;
 
   if (row_.leaves_in_background) {

@@ -10,6 +10,7 @@
 #include <typeindex>
 
 #include "core/engine_state.h"
+#include "core/menu_flags.h"
 #include "platform/scene/component.h"
 
 namespace motorhum {
@@ -54,6 +55,7 @@ class RunState {
 
   SettingsValues settings;
   ConsoleSwitches console_switches;
+  MenuFlags menus;
   int huracanrotate = 0;  // 1 while the Huracan's turntable is switched on
   AudioController* audio_controller = nullptr;
   const EngineProbe* probe = nullptr;  // while a scene has an engine

@@ -33,6 +33,7 @@ class VehicleCameraViewChange : public Behaviour {
 
   void ViewToggle();  // opens or closes the menu
   void CameraViewsDeactivatefromOptions();
+  bool is_menu_open() const { return menu_open_; }
 
   ViewMenu menu;
 
