@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/menu/menu_scenes.h"
+#include "scenes/vehicle/classic_menus.h"
 #include "scenes/vehicle/options_fan.h"
 #include "scenes/vehicle/vehicle_scene.h"
 #include "scenes/vehicle/wiring.h"
@@ -21,6 +22,8 @@ struct SceneRow {
   std::vector<Builder> preloads = {};  // one a frame, when it is loaded in the background
 };
 
+std::string ClassicName(std::string_view tag) { return VehicleTagged(tag).SceneName() + "Classic"; }
+
 std::vector<SceneRow> SceneTable() {
   std::vector<SceneRow> rows = {
       {"Loading", BuildLoading},
@@ -35,20 +38,25 @@ std::vector<SceneRow> SceneTable() {
                       BuildFanMenus(scene);
                       wiring.wire(scene);
                     }});
+    for (const ClassicCast& cast : ClassicCasts()) {
+      if (cast.tag != wiring.tag) continue;
+      rows.push_back({ClassicName(cast.tag), [&vehicle, &cast, wiring](SceneContext& context) {
+                        VehicleScene scene(context, vehicle);
+                        BuildClassicMenus(scene, cast);
+                        wiring.wire(scene);
+                      }});
+    }
   }
   return rows;
 }
 
 // The older screens load scenes by their place in this list.
-std::vector<std::string> BuildList(const SceneManager& scenes) {
-  const auto older = [&scenes](std::string_view tag) {
-    const std::string name = VehicleTagged(tag).SceneName();
-    return scenes.Has(name + "Classic") ? name + "Classic" : name;
-  };
-  return {"MainMenu 1",     older("ZX10"),   older("Ninja250"), older("CB400"),
-          older("S1000RR"), older("Alto"),   "HowToPlay",       older("Jawa"),
-          older("Mustang"), older("GTRR34"), older("GTRR35"),   older("CorvetteZR1"),
-          older("Vespa"),   older("STriple")};
+std::vector<std::string> BuildList() {
+  return {"MainMenu 1",          ClassicName("ZX10"),    ClassicName("Ninja250"),
+          ClassicName("CB400"),  ClassicName("S1000RR"), ClassicName("Alto"),
+          "HowToPlay",           ClassicName("Jawa"),    ClassicName("Mustang"),
+          ClassicName("GTRR34"), ClassicName("GTRR35"),  ClassicName("CorvetteZR1"),
+          ClassicName("Vespa"),  ClassicName("STriple")};
 }
 
 }  // namespace
@@ -63,7 +71,7 @@ void RegisterScenes(SceneContext& context) {
     for (const Builder& preload : row.preloads) scene.preloads.emplace_back(bind(preload));
     scenes.Register(std::move(scene));
   }
-  scenes.SetBuildList(BuildList(scenes));
+  scenes.SetBuildList(BuildList());
 }
 
 }  // namespace motorhum

@@ -45,6 +45,7 @@ inline constexpr std::string_view kTurbo = "\uebd5";
 inline constexpr std::string_view kTurn = "\ue577";
 inline constexpr std::string_view kTunnel = "\ue56f";
 inline constexpr std::string_view kUp = "\ue316";
+inline constexpr std::string_view kVibration = "\ue62d";
 inline constexpr std::string_view kWarning = "\ue002";
 inline constexpr std::string_view kWrench = "\ue869";
 

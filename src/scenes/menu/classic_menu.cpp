@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "presentation/vehicle_back_button.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/menu_scenes.h"
 #include "shell/build_index_menu.h"
@@ -207,8 +208,9 @@ void BuildHowToPlay(SceneContext& context) {
       .on_click.Bind(screen.Add<QuiteGame>(), &QuiteGame::QuitGame);
   Object& page = Page(screen, "instruction-window", menu::Instructions);
   AddShortcuts(page, kGuideShortcuts);
-  BindLoad(SideButton(page, "back", "Main menu", kLeft, Tone::kPlain), "MenufromGame",
-           "ReturntoMainMenu");
+  SideButton(page, "back", "Main menu", kLeft, Tone::kPlain)
+      .on_click.Bind(screen.Add<VehicleBackButton>("HowtoPLayBackButton", context.run),
+                     &VehicleBackButton::BackButton);
   BindLoad(SideButton(page, "next", "Try it", kRight, Tone::kAccent), "MotorbikeNextButton",
            "NextButton");
 }

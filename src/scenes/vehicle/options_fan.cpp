@@ -52,14 +52,9 @@ void FillExhausts(VehicleScene& scene, TileRow& row) {
   }
 }
 
-// Such a layer of sound is off at every visit, and nothing but this button switches it.
 void AddBlower(VehicleScene& scene, TileRow& row, std::string_view name, std::string_view label,
                float width) {
-  Button& button = row.Add(name, icon::kTurbo, label, width).button;
-  button.on_click.Bind([&tick = AddTick(button), &run = scene.run] {
-    PlayClick(run, Click::kOptionSelected);
-    tick.SetShown(!tick.shown());
-  });
+  AddBlowerTick(row.Add(name, icon::kTurbo, label, width).button, scene.run);
 }
 
 void FillPops(VehicleScene& scene, TileRow& row) {

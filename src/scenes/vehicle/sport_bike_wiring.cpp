@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kCb400MissedStarts = 4;
 
+// Only a Classic scene has the controller's own drop-down.
+void BindExhaustMode(VehicleScene& scene, BikeMachine& engine) {
+  if (Button* button = scene.FindButton("exhaust-mode")) {
+    button->on_click.Bind(engine, &BikeMachine::ExhaustMode);
+  }
+}
+
 template <typename Controller>
 Controller& AddGearedBike(VehicleScene& scene) {
   auto& engine = scene.AddController<Controller>();
@@ -18,6 +25,7 @@ Controller& AddGearedBike(VehicleScene& scene) {
   scene.On("set-0").Bind(engine, &Controller::ExhaustStock);
   scene.On("set-1").Bind(engine, &Controller::ExhaustAkra1);
   scene.On("carbon").Bind(engine, &Controller::ExhaustAkra1Carbon);
+  BindExhaustMode(scene, engine);
   return engine;
 }
 
@@ -36,6 +44,7 @@ void WireCb400(VehicleScene& scene) {
   scene.On("set-0").Bind(engine, &AudioEngineI4::ExhaustBMS);
   scene.On("set-1").Bind(engine, &AudioEngineI4::ExhaustAkra1);
   scene.On("carbon").Bind(engine, &AudioEngineI4::ExhaustBMSCarbon);
+  BindExhaustMode(scene, engine);
 }
 
 constexpr Wiring kWirings[] = {

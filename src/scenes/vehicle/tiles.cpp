@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/audio_controller.h"
 #include "scenes/vehicle/every_frame.h"
 #include "scenes/vehicle/layout.h"
 
@@ -32,6 +33,13 @@ Object& AddTick(Button& tile) {
 void AddTick(Button& tile, std::function<bool()> chosen) {
   tile.object().Add<EveryFrame>(
       [&tick = AddTick(tile), chosen = std::move(chosen)] { tick.SetShown(chosen()); });
+}
+
+void AddBlowerTick(Button& tile, const RunState& run) {
+  tile.on_click.Bind([&tick = AddTick(tile), &run] {
+    PlayClick(run, Click::kOptionSelected);
+    tick.SetShown(!tick.shown());
+  });
 }
 
 }  // namespace motorhum

@@ -8,6 +8,8 @@
 
 namespace motorhum {
 
+class RunState;
+
 // An icon over a word.
 struct MenuTile {
   Button& button;
@@ -23,5 +25,8 @@ MenuTile AddTileFace(Button& button, std::string_view icon, std::string_view lab
 Object& AddTick(Button& tile);
 // One that shows for as long as `chosen` holds.
 void AddTick(Button& tile, std::function<bool()> chosen);
+// One that each press turns over, with a click. A turbo or a supercharger is off at every visit,
+// and nothing but its button switches it.
+void AddBlowerTick(Button& tile, const RunState& run);
 
 }  // namespace motorhum

@@ -59,6 +59,7 @@ void VehicleScene::BindSharedHandlers(EngineController& controller) const {
   bind("road", &EngineController::RoadAppear);
   bind("garage", &EngineController::GarageAppear);
   bind("tunnel", &EngineController::TunnelAppear);
+  bind("vibration", &EngineController::VibratorOnOff);
   bind("rev-counter", &EngineController::MoveRPMConsole1);
   // Beside a "normal" button, "sport" is a choice and not a switch: the vehicle binds both.
   if (!FindButton("normal")) bind("sport", &EngineController::PopCrackleEnable);

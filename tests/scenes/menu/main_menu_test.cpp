@@ -211,7 +211,7 @@ TEST(ClassicMenu, AShortcutOpensTheVehicleThatItNamesAndEveryPageCanQuit) {
       open();
       drive.Tap("shortcut-" + tag);
       drive.Wait(0.1);
-      EXPECT_TRUE(drive.world().scenes().current().starts_with("MotorhumScene-" + tag)) << tag;
+      EXPECT_EQ(drive.world().scenes().current(), "MotorhumScene-" + tag + "Classic");
     }
     open();
     drive.Tap("quit");
