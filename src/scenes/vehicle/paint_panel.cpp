@@ -129,6 +129,15 @@ void AddPalette(Page& page, Painter& painter, SliderRange shades) {
   page.AddSlider("shade", "Shade", shades).on_value_changed.Bind(painter, &Painter::Slidervalue);
 }
 
+// The ZX-10R's second older painter: three colours, and no shade.
+void FillFlat(VehicleScene& scene, Page& page) {
+  auto& painter =
+      scene.canvas.Add<Painter>(PainterRow::Named("ChangeColorZX102"), scene.stage.body);
+  page.AddSwatches("flat", painter.palette(), [&painter](Button& button, int i) {
+    button.on_click.Bind([&painter, i] { painter.Paint(i + 1); });
+  });
+}
+
 void AddSlots(Page& page, SlotPainter& painter) {
   Object& object = page.object();
   page.NewRow();
@@ -220,9 +229,13 @@ std::vector<PageKind> PagesOf(VehicleScene& scene) {
     // Among the fan's menus it starts as dark as the vehicle that the main menu showed.
     const Color own = vehicle.default_color;
     if (scene.ui) painter.Slidervalue(1 - std::max({own.r, own.g, own.b}));
-    pages.push_back({.fill = [&](Page& page) {
-      AddPalette(page, painter, {0, 1, painter.shade()});
-    }});
+    pages.push_back({"page-colours", icon::kPalette, "Colours", [&](Page& page) {
+                       AddPalette(page, painter, {0, 1, painter.shade()});
+                     }});
+  }
+  if (!scene.ui && vehicle.tag == "ZX10") {
+    pages.push_back(
+        {"page-flat", icon::kSparkles, "Flat", [&](Page& page) { FillFlat(scene, page); }});
   }
   return pages;
 }
