@@ -39,11 +39,16 @@ inline constexpr int kConsoleTopRpm = 15000;
 struct BarConsole {
   RangeTable<int> segments{kBarSegmentRows, kConsoleTopRpm};
   RangeTable<int> readouts{kReadoutRows, kConsoleTopRpm};
+  bool banded = false;  // it has no bar, but a band for each step of the readout
 
   // A speed outside the tables leaves the console blank, but for a standing engine's 0.
   void Draw(int rpm, Gauge& gauge) const {
-    gauge.segments = segments.At(rpm).value_or(0);
     gauge.readout = rpm == 0 ? 0 : readouts.At(rpm);
+    if (banded) {
+      gauge.band_rpm = gauge.readout.value_or(0);
+    } else {
+      gauge.segments = segments.At(rpm).value_or(0);
+    }
   }
 
   // The dial sweep reads 0 below the tables, and is blank at their very top.

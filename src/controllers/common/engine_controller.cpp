@@ -33,7 +33,7 @@ EngineController::EngineController(Object& object, RunState& run, const Controll
   for (const SoundSet& set : sets_.all()) {
     set.ForEach(role::kAll, [this](SamplePlayer& player) { locations_.Place(player); });
   }
-  world().RequestFrameRate(kRequestedFrameRate);
+  if (profile.asks_frame_rate) world().RequestFrameRate(kRequestedFrameRate);
   run_.probe = this;
 }
 
@@ -61,7 +61,7 @@ void EngineController::StepIgnition() {
 }
 
 void EngineController::KeyOn() {
-  key_on_clip_.Play();
+  PlayKeyOnClip();
   sweep_.Begin();
 }
 
@@ -70,8 +70,10 @@ void EngineController::StartEngine() {
   engine_.istartfromtouch = StartRequest::kRunning;
   engine_.gear = 0;
   set().Play(role::kStarter);
-  StartRoutine("Startistart1", Startistart1());
+  WakeThrottleSoon();
 }
+
+void EngineController::WakeThrottleSoon() { StartRoutine("Startistart1", Startistart1()); }
 
 void EngineController::StopEngine() {
   StopAllRoutines();
@@ -100,12 +102,16 @@ void EngineController::BeginIdle() {
   ignition_.EngineIdles();
 }
 
+void EngineController::PlayOptionClick() const {
+  if (!profile_.quiet) PlayClick(run_, Click::kOptionSelected);
+}
+
 void EngineController::ShowWarning() const {
-  if (links_.show_warning) links_.show_warning();
+  if (!profile_.quiet && links_.show_warning) links_.show_warning();
 }
 
 void EngineController::Visit(Location location) {
-  PlayClick(run_, Click::kOptionSelected);
+  PlayOptionClick();
   locations_.GoTo(location);
 }
 

@@ -40,6 +40,8 @@ struct ControllerProfile {
   ConsolePlaces console_places = kBikeConsolePlaces;
   double throttle_delay = 0.5;  // from a start until the throttle comes alive
   bool counts_revs = true;
+  bool asks_frame_rate = true;
+  bool quiet = false;  // its options neither click nor warn
 };
 
 class EngineController : public Behaviour, public EngineProbe {
@@ -72,9 +74,11 @@ class EngineController : public Behaviour, public EngineProbe {
   void StepIgnition();
 
   virtual void KeyOn();
+  void PlayKeyOnClip() { key_on_clip_.Play(); }
   // The starter, and the routine that brings the throttle alive. The idle is the machine's to
   // start.
   virtual void StartEngine();
+  void WakeThrottleSoon();
   virtual void ThrottleComesAlive() { engine_.istart = RunPhase::kRunning; }
   // Leaves nothing running but crackles and the like, which end by themselves.
   virtual void StopEngine();
@@ -97,6 +101,7 @@ class EngineController : public Behaviour, public EngineProbe {
   virtual IdlePlayer* idle() const { return set().idle(); }
   bool IsStarted() const { return engine_.istartfromtouch == StartRequest::kRunning; }
   bool IsThrottleAlive() const { return engine_.istart == RunPhase::kRunning; }
+  void PlayOptionClick() const;
   void ShowWarning() const;
 
   RunState& run_;

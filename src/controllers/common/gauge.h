@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "platform/scene/component.h"
+
 namespace motorhum {
 
 struct Gauge {
@@ -11,6 +13,7 @@ struct Gauge {
   // The bikes: a bar of a thousand rpm a segment, and digits.
   int segments = 0;
   std::optional<int> readout;
+  int band_rpm = 0;      // in place of the bar: the speed that the lit band stands for
   int lamps_rpm = 0;     // the highest of the CB400's lamps, which stay lit once reached
   bool off_face = true;  // the display is dark while the key is off
 
@@ -19,9 +22,17 @@ struct Gauge {
 
   void Clear() {
     segments = 0;
+    band_rpm = 0;
     readout.reset();
     fill = 0;
   }
+};
+
+// Keeps the gauge for as long as the scene lasts.
+struct SceneGauge : Component {
+  using Component::Component;
+
+  Gauge gauge;
 };
 
 }  // namespace motorhum

@@ -6,6 +6,12 @@
 
 namespace motorhum {
 
+void ShowChosenExhaust(std::span<const ExhaustLinks> exhausts, int choice) {
+  for (int i = 0; i < std::ssize(exhausts); ++i) {
+    for (Object* part : exhausts[i].parts) SetShown(part, i == choice);
+  }
+}
+
 SetSwitcher::SetSwitcher(Object& object, std::span<const SoundSetProfile> profiles,
                          EngineState& engine, RunState& run, std::vector<ExhaustLinks> exhausts)
     : Behaviour(object), exhausts_(std::move(exhausts)) {
@@ -27,11 +33,7 @@ void SetSwitcher::Select(int index, double linger) {
   }
 }
 
-void SetSwitcher::ShowExhaust(int choice) {
-  for (int i = 0; i < std::ssize(exhausts_); ++i) {
-    for (Object* part : exhausts_[i].parts) SetShown(part, i == choice);
-  }
-}
+void SetSwitcher::ShowExhaust(int choice) { ShowChosenExhaust(exhausts_, choice); }
 
 void SetSwitcher::ShowExhaustButtons(bool shown) {
   for (const ExhaustLinks& exhaust : exhausts_) SetShown(exhaust.button, shown);

@@ -9,6 +9,9 @@
 
 namespace motorhum {
 
+// Shows the parts of that choice, and hides those of the others.
+void ShowChosenExhaust(std::span<const ExhaustLinks> exhausts, int choice);
+
 class SetSwitcher : public Behaviour {
  public:
   // Begins with the first set and the first exhaust.

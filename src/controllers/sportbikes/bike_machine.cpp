@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/audio_controller.h"
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
 
@@ -44,7 +43,7 @@ bool BikeMachine::ChooseExhaust(BikeExhaust choice) {
 }
 
 bool BikeMachine::ChooseWithClick(BikeExhaust choice) {
-  PlayClick(run_, Click::kOptionSelected);
+  PlayOptionClick();
   return ChooseExhaust(choice);
 }
 
@@ -71,13 +70,15 @@ void BikeMachine::SliderClutch(float sliderpositionclutch) {
 }
 
 void BikeMachine::Update() {
-  engine_.dtpop = world().random().Range(0.45F, 0.8F);
+  DrawPopDelay();
   StepIgnition();
   if (IsStarted()) seconds_run_ += world().time().delta;
   if (IsThrottleAlive()) SpringBack();
   StepThrottle();
   DrawConsole();
 }
+
+void BikeMachine::DrawPopDelay() { engine_.dtpop = world().random().Range(0.45F, 0.8F); }
 
 // In gear the slider stays where the finger left it.
 void BikeMachine::SpringBack() {

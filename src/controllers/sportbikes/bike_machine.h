@@ -54,6 +54,7 @@ class BikeMachine : public SoundMachine {
   void ReturnToIdle() override;
   void DrawSweep(int rpm) override { console_.DrawSweep(rpm, links_.gauge); }
 
+  void DrawPopDelay();
   virtual void SpringBack();
   virtual void StepThrottle();
   virtual void DrawConsole() { console_.Draw(engine_.rpm1, links_.gauge); }

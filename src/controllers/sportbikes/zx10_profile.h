@@ -52,6 +52,7 @@ inline constexpr ReleaseBand kAkra1Bands[] = {
 
 inline constexpr LimiterRange kLimiterRange{14000, 15000};
 inline constexpr SweepProfile kSweep{.turn_rpm = 14500};
+inline constexpr double kColdStarterTime = 0.65;
 inline constexpr WarmUp kWarmUp{.seconds = 20, .starter_time = 0.35};
 
 // With a stock exhaust the rise plays on under the limiter; with an Akra1, the top fall under a
@@ -59,10 +60,21 @@ inline constexpr WarmUp kWarmUp{.seconds = 20, .starter_time = 0.35};
 inline constexpr Roles kStockLimiterStops = role::kBlipClock | role::Blip(14000);
 inline constexpr Roles kAkra1RiseStops = role::kFall | role::kCoastDowns;
 
+constexpr SoundSetProfile StockSet(std::string_view recordings,
+                                   std::span<const ReleaseBand> bands) {
+  return {.recordings = recordings,
+          .limiter = kLimiterRange,
+          .bands = bands,
+          .starter_time = kColdStarterTime,
+          .free_spin = Push{2, 2000},
+          .limiter_stops = kStockLimiterStops};
+}
+
 // The Akra1 recordings have no starter: a bike that uses them brings its own.
 constexpr SoundSetProfile Akra1Set(std::span<const std::string_view> starter, double starter_time,
-                                   std::span<const ReleaseBand> bands) {
-  return {.recordings = "zx10-akra1",
+                                   std::span<const ReleaseBand> bands,
+                                   std::string_view recordings = "zx10-akra1") {
+  return {.recordings = recordings,
           .borrowed = starter,
           .limiter = kLimiterRange,
           .bands = bands,
@@ -74,13 +86,8 @@ inline constexpr std::string_view kStarter[] = {"AudioStarting"};
 inline constexpr std::string_view kFreeSpinPlayer[] = {"AudioNFSI1"};
 
 inline constexpr SoundSetProfile kSets[] = {
-    {.recordings = "zx10-stock",
-     .limiter = kLimiterRange,
-     .bands = kStockBands,
-     .starter_time = 0.65,
-     .free_spin = Push{2, 2000},
-     .limiter_stops = kStockLimiterStops},
-    Akra1Set(kStarter, 0.65, kAkra1Bands),
+    StockSet("zx10-stock", kStockBands),
+    Akra1Set(kStarter, kColdStarterTime, kAkra1Bands),
 };
 
 inline constexpr BikeProfile kProfile{

@@ -1,5 +1,5 @@
 // Solid boxes, and bodies that move among them. A box is centred on its object and stays aligned
-// with the world's axes. There is no gravity, drag or spin.
+// with the world's axes. There is no gravity or spin.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ class Body : public Collider {
   ~Body() override;
 
   Vec3 velocity{0};
+  float drag = 0;  // the share of its speed that it loses in a second
 
  private:
   friend class Physics;

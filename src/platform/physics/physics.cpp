@@ -54,7 +54,10 @@ void Tell(Object& object, const Object& other) {
 // The loops go by index: a contact may add bodies. None is deleted before the end of the frame.
 void Physics::Step(float seconds) {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    if (bodies_[i]->visible()) Move(*bodies_[i], seconds);
+    Body& body = *bodies_[i];
+    if (!body.visible()) continue;
+    Move(body, seconds);
+    body.velocity /= 1 + body.drag * seconds;
   }
 }
 

@@ -35,11 +35,11 @@ Vec2 OnArc(float share, float radius) {
   return kPivot + radius * Vec2{-std::sin(angle), std::cos(angle)};
 }
 
-// The speed that a gauge stands for, whether it is a bar of segments or a fill.
+// The speed that a gauge stands for, whether it is a bar of segments, a band or a fill.
 int IndicatedRpm(const Gauge& gauge) {
   const long step =
       std::clamp<long>(std::lround(gauge.fill * kFillSteps), 0, std::ssize(kRpmByFillStep) - 1);
-  return std::max(kRpmByFillStep[step], gauge.segments * kRpmPerSegment);
+  return std::max({kRpmByFillStep[step], gauge.segments * kRpmPerSegment, gauge.band_rpm});
 }
 
 }  // namespace

@@ -14,13 +14,6 @@ namespace motorhum {
 class Image;
 class Text;
 
-// Keeps the gauge for as long as the scene lasts.
-struct SceneGauge : Component {
-  using Component::Component;
-
-  Gauge gauge;
-};
-
 class Tachometer : public Behaviour {
  public:
   enum class Face { kWhole, kDigits };  // beside a needle the digits are enough
