@@ -95,7 +95,8 @@ TEST(MadeModels, EachSilencerHasATipThatPointsBackwards) {
 }
 
 TEST(MadeModels, EachPlaceHasAFloor) {
-  for (const char* name : {"garage", "road", "tunnel"}) {
+  for (const char* name : {"garage", "road", "tunnel", "drag-strip", "drag-hall", "drag-tunnel",
+                           "drag-horizon", "drag-stands", "drag-start", "drag-finish"}) {
     EXPECT_TRUE(Made(name).IsPlace()) << name;
   }
 }

@@ -55,6 +55,15 @@ Signal FuelPump(Dice& dice) {
   return WithRms(Faded(BesideTheVehicle(pump), 0.07, kSeconds - kPrimed), -39);
 }
 
+// The lever's click, then the dogs taking up the slack of the chain.
+Signal GearClunk() {
+  Dice dice("gear clunk");
+  Signal sound(Samples(0.16));
+  Mix(sound, Knock({{1900, 10, 0}, {3300, 14, -5}}, -24, dice));
+  Mix(sound, Knock({{140, 5, 0}, {390, 8, -3}, {1150, 14, -10}}, -11, dice), 1, Samples(0.035));
+  return sound;
+}
+
 }  // namespace
 
 Signal StarterMotor(const Voice& voice, const Drive& drive, double release, Dice& dice) {
@@ -163,6 +172,7 @@ std::vector<Click> Clicks() {
     }
     clicks.push_back({shape.name, WithPeak(Faded(std::move(sound), 0.0002, shape.decay), -17)});
   }
+  clicks.push_back({"GearUpSoundPlay", GearClunk()});
   return clicks;
 }
 

@@ -29,6 +29,7 @@ struct Click {
   Signal sound;
 };
 
+// Those of the screens, and the clunk of a gear box.
 std::vector<Click> Clicks();
 
 }  // namespace motorhum::sound
