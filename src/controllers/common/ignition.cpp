@@ -95,6 +95,7 @@ bool Ignition::SpacePressedIn(RunPhase phase) const {
 // The shut-down that follows a key-off puts a 0 on the console.
 Routine Ignition::DelayRemoveConsoleRPM0() {
   co_await Seconds{0.2};
+  if (!readout_off_log.empty()) log::Debug("{}", readout_off_log);
   if (engine_.ikeyinfromtouch == KeyState::kOff) gauge_.readout.reset();
 }
 

@@ -24,6 +24,8 @@ class Ignition : public Behaviour {
 
   void EngineIdles();
 
+  std::string_view readout_off_log;  // a developer log line, as the readout goes out
+
  private:
   void TurnKeyOff();
   void SwitchPower(bool on);

@@ -22,6 +22,7 @@ MainControllerZX10::MainControllerZX10(Object& object, RunState& run, const Cont
                                    [this](int rpm) { kConsole.DrawSweep(rpm, gauge_); })),
       rate_us_counter_(world()),
       SEZX10_(object.AddChild("sound").Add<SoundEngineZX10>(run, links, *this)) {
+  ignition_.readout_off_log = "Inside RPM0 Off";
   ShowChosenExhaust(exhausts_, MainControllerZX10::sound_set());
 }
 

@@ -54,6 +54,7 @@ void SoundEngineZX10::StartIdlingfromMainController() {
 
 // The input half has just had its frame, so its copy of the engine speed is this half's own.
 void SoundEngineZX10::Update() {
+  engine_.ikeyinfromtouch = input_half_.engine().ikeyinfromtouch;  // for whoever probes the scene
   DrawPopDelay();
   FollowExhaust();
   throttle_.Set(input_half_.throttle_position());
