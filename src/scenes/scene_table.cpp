@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "scenes/derived/derived_scenes.h"
 #include "scenes/menu/menu_scenes.h"
 #include "scenes/vehicle/classic_menus.h"
 #include "scenes/vehicle/options_fan.h"
@@ -30,6 +31,10 @@ std::vector<SceneRow> SceneTable() {
       {"MainMenu 1", BuildMainMenu, MainMenuPreloads()},
       {"ClassicMenu", BuildClassicMenu},
       {"HowToPlay", BuildHowToPlay},
+      {"MotorhumScene-Drag", BuildDrag},
+      {"MotorhumScene-ZX10Split", BuildZx10Split},
+      {"MotorhumScene-HuracanPartial", BuildHuracanPartial},
+      {"MotorhumScene-ModelMotion", BuildModelMotion},
   };
   for (const Wiring& wiring : AllWirings()) {
     const Vehicle& vehicle = VehicleTagged(wiring.tag);

@@ -34,6 +34,8 @@ const Ride kSportBikeRides[] = {
     {"H2", 0, 2},        {"H2", 1, 2},
     {"STriple", 0, 1.5}, {"STriple", 1, 1.5},
     {"CB400", 0, 2},     {"CB400", 1, 2},
+    {"Drag", 0, 2},      {"Drag", 1, 2},
+    {"ZX10Split", 0, 2}, {"ZX10Split", 1, 2},
 };
 
 // These have no blip.

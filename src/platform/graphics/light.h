@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "platform/base/math.h"
 #include "platform/graphics/lighting.h"
@@ -30,8 +31,8 @@ class Light : public Component {
 class Environment : public Component {
  public:
   // `place` is "garage", "road" or "tunnel".
-  Environment(Object& object, std::string_view place)
-      : Component(object), lighting(Lighting::Of(place)) {}
+  Environment(Object& object, std::string_view place) : Environment(object, Lighting::Of(place)) {}
+  Environment(Object& object, Lighting light) : Component(object), lighting(std::move(light)) {}
 
   const Lighting lighting;
 };

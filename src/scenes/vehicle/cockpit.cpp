@@ -67,21 +67,6 @@ Slider& Lever(Object& canvas, std::string_view name, std::string_view caption, B
   return slider;
 }
 
-void BuildTitle(Object& canvas, const Vehicle& vehicle) {
-  kit::Backdrop(canvas, {{960, 990}, {1920, 180}},
-                {.color = theme::kBackground.WithAlpha(0),
-                 .gradient = Gradient::kUp,
-                 .color_to = theme::kBackground.WithAlpha(0.7F)});
-  // Dims a lamp that passes behind the words.
-  kit::Shape(canvas, {{230, layout::kTopRow + 20}, {620, 220}},
-             {.color = theme::kBackground.WithAlpha(0.7F), .radius = kFullyRound, .softness = 140});
-  kit::IconButton(canvas, "back", icon::kBack, layout::kBack);
-  const Vec2 start = layout::kBack + Vec2{68, 0};
-  kit::Label(canvas, vehicle.name, {start + Vec2{0, 17}}, theme::kTitle.Sized(42).Left());
-  kit::Label(canvas, vehicle.engine_line, {start - Vec2{0, 26}},
-             theme::kBody.Sized(23).Colored(theme::kInk.WithAlpha(0.75F)).Left());
-}
-
 void BuildIgnition(Object& canvas, IgnitionLinks& links) {
   Object& key = kit::Tile(canvas, "key", kKey, kit::Tone::kPlain, kFullyRound).object();
   links.IgnitionKeyOff = &kit::Icon(key, icon::kKey, {}, 60).object();
@@ -107,7 +92,7 @@ void BuildIgnition(Object& canvas, IgnitionLinks& links) {
   links.StartStopButtonPressed = face(0.93F, 0.8F);
 }
 
-void BuildGears(Object& canvas, ControllerLinks& links) {
+void BuildGears(Object& canvas, bool has_launch, ControllerLinks& links) {
   Lever(canvas, "clutch", "CLUTCH", kClutch, 100);
   Image& card = kit::Panel(canvas, "gears", kGears);
   card.style.radius = kLeverRadius;
@@ -117,10 +102,11 @@ void BuildGears(Object& canvas, ControllerLinks& links) {
     AddTile(gears, name, icon, label, {{0, y}, {kGears.size.x - 12, kCell}}, kit::Tone::kPlain);
   };
   tile("gear-up", icon::kUp, "Up", 156);
-  links.GearText = &kit::Label(gears, "", {{0, 68}}, theme::kTitle.Sized(30));
-  links.SpeedText = &kit::Label(gears, "", {{0, 32}}, theme::kBody.Sized(17));
-  tile("gear-down", icon::kDown, "Down", -52);
-  tile("launch", icon::kFlag, "Launch", -156);
+  const float readouts = has_launch ? 50 : 0;
+  links.GearText = &kit::Label(gears, "", {{0, readouts + 18}}, theme::kTitle.Sized(30));
+  links.SpeedText = &kit::Label(gears, "", {{0, readouts - 18}}, theme::kBody.Sized(17));
+  tile("gear-down", icon::kDown, "Down", has_launch ? -52 : -156);
+  if (has_launch) tile("launch", icon::kFlag, "Launch", -156);
 }
 
 Object& BuildTachometer(VehicleScene& scene) {
@@ -183,8 +169,10 @@ void BuildToolbar(VehicleScene& scene) {
     place.x -= layout::kPitch;
     return AddTile(scene.canvas, name, icon, label, {place, Vec2{kCell}}, kit::Tone::kPlain).button;
   };
-  tool("exhaust-view", icon::kCamera, "Pipes")
-      .on_click.Bind(scene.stage.orbit, &VehicleCameraZoom::ExhaustViewCamera);
+  if (scene.stage.orbit.visible()) {
+    tool("exhaust-view", icon::kCamera, "Pipes")
+        .on_click.Bind(scene.stage.orbit, &VehicleCameraZoom::ExhaustViewCamera);
+  }
   tool("rev-counter", icon::kGauge, "Dial");
   if (VehicleRotate* turntable = scene.stage.turntable) {
     Button& button = tool("turntable", icon::kTurn, "Turn");
@@ -248,8 +236,23 @@ void BuildExhaustWarning(VehicleScene& scene) {
 
 }  // namespace
 
-Slider& BuildThrottle(Object& canvas, const Vehicle& vehicle) {
-  return Lever(canvas, "throttle", "THROTTLE", kThrottle, vehicle.tag == "Vespa" ? 110 : 100);
+Slider& BuildThrottle(Object& canvas, float top) {
+  return Lever(canvas, "throttle", "THROTTLE", kThrottle, top);
+}
+
+Text& BuildTitle(Object& canvas, std::string_view name, std::string_view line) {
+  kit::Backdrop(canvas, {{960, 990}, {1920, 180}},
+                {.color = theme::kBackground.WithAlpha(0),
+                 .gradient = Gradient::kUp,
+                 .color_to = theme::kBackground.WithAlpha(0.7F)});
+  // Dims a lamp that passes behind the words.
+  kit::Shape(canvas, {{230, layout::kTopRow + 20}, {620, 220}},
+             {.color = theme::kBackground.WithAlpha(0.7F), .radius = kFullyRound, .softness = 140});
+  kit::IconButton(canvas, "back", icon::kBack, layout::kBack);
+  const Vec2 start = layout::kBack + Vec2{68, 0};
+  kit::Label(canvas, name, {start + Vec2{0, 17}}, theme::kTitle.Sized(42).Left());
+  return kit::Label(canvas, line, {start - Vec2{0, 26}},
+                    theme::kBody.Sized(23).Colored(theme::kInk.WithAlpha(0.75F)).Left());
 }
 
 CanvasGroup& BuildWarning(Object& canvas, std::string_view text) {
@@ -267,9 +270,9 @@ CanvasGroup& BuildWarning(Object& canvas, std::string_view text) {
 
 void BuildCockpit(VehicleScene& scene) {
   const Vehicle& vehicle = scene.vehicle;
-  BuildTitle(scene.canvas, vehicle);
+  BuildTitle(scene.canvas, vehicle.name, vehicle.engine_line);
   BuildIgnition(scene.canvas, scene.links.ignition);
-  if (vehicle.features.gears) BuildGears(scene.canvas, scene.links);
+  if (vehicle.features.gears) BuildGears(scene.canvas, !vehicle.features.no_launch, scene.links);
   Object& tachometer = BuildTachometer(scene);
   BuildToolbar(scene);
   BuildExhaustWarning(scene);

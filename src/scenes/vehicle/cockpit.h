@@ -9,10 +9,13 @@ namespace motorhum {
 class CanvasGroup;
 class Object;
 class Slider;
+class Text;
 class VehicleScene;
-struct Vehicle;
 
-Slider& BuildThrottle(Object& canvas, const Vehicle& vehicle);
+Slider& BuildThrottle(Object& canvas, float top);
+
+// The "back" button, and a name over a line of small print, which it returns.
+Text& BuildTitle(Object& canvas, std::string_view name, std::string_view line);
 
 // The rest. The "back" button is left for the menus to bind.
 void BuildCockpit(VehicleScene& scene);

@@ -22,9 +22,7 @@ template <typename Controller>
 Controller& AddGearedBike(VehicleScene& scene) {
   auto& engine = scene.AddController<Controller>();
   scene.BindGears(engine);
-  scene.On("set-0").Bind(engine, &Controller::ExhaustStock);
-  scene.On("set-1").Bind(engine, &Controller::ExhaustAkra1);
-  scene.On("carbon").Bind(engine, &Controller::ExhaustAkra1Carbon);
+  scene.BindBikeExhausts(engine);
   BindExhaustMode(scene, engine);
   return engine;
 }

@@ -82,7 +82,7 @@ void AddLamps(const Stage& stage, ControllerLinks& links) {
   const Bounds& bounds = stage.model.model().bounds;
   Object& reflections = vehicle.AddChild("headlight-reflections");
   Object& beam = AddLight(reflections, {0, 0.7F, bounds.size().z / 2}, {kHeadlampColor, 5, 9, 80});
-  beam.transform().LookAt({0, 0, bounds.size().z / 2 + 3});
+  beam.transform().rotation = glm::quatLookAtRH(glm::normalize(Vec3{0, -0.7F, 3}), kAxisY);
 
   std::vector<Object*> headlamps = stage.Nodes("headlamps");
   headlamps.push_back(&beam);
@@ -136,22 +136,27 @@ std::vector<Object*> Stage::Nodes(std::string_view prefix) const {
   return found;
 }
 
-Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks& links) {
+Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks& links,
+                 Object* carrier) {
   World& world = context.world;
-  links.locations.RoadView = {&AddPlace(world, "road")};
-  links.locations.GarageView = {&AddPlace(world, "garage")};
-  links.locations.TunnelView = {&AddPlace(world, "tunnel")};
+  if (!carrier) {
+    links.locations.RoadView = {&AddPlace(world, "road")};
+    links.locations.GarageView = {&AddPlace(world, "garage")};
+    links.locations.TunnelView = {&AddPlace(world, "tunnel")};
+  }
 
   VehicleRotate* turntable = nullptr;
   if (!vehicle.cast.turntable.empty()) {
     turntable = &VehicleRotate::Mount(world.root(), vehicle.cast.turntable, context.run);
     turntable->follows_keys = false;  // the space bar is the starter here, and would tip it over
   }
-  Object& ground = turntable ? turntable->deck() : world.root();
+  Object& floor = carrier ? *carrier : world.root();
+  Object& ground = turntable ? turntable->deck() : floor;
   auto& model = ground.AddChild("vehicle").Add<ModelInstance>(vehicle.tag);
 
   const Stage stage{model, model.MaterialNamed("body"), AddOrbitCamera(context, vehicle, model),
                     AddConsoleCamera(context, vehicle, model), turntable};
+  if (carrier) stage.orbit.object().Hide();
   stage.body.color = vehicle.default_color;
   for (Object* second_body : stage.Nodes("body-gt350")) second_body->Hide();
   for (std::size_t i = 0; i < vehicle.exhausts.size(); ++i) {

@@ -25,7 +25,9 @@ struct Stage {
   std::vector<Object*> Nodes(std::string_view prefix) const;
 };
 
-// Enters the lamps, places, silencers and pipes in `links`.
-Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks& links);
+// Enters the lamps, places, silencers and pipes in `links`. A vehicle that rides on `carrier`
+// gets no places, and its orbit camera stays hidden: the scene brings its own.
+Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks& links,
+                 Object* carrier);
 
 }  // namespace motorhum

@@ -26,14 +26,15 @@ Kind& RequireWidget(const Object& canvas, std::string_view name) {
 
 }  // namespace
 
-VehicleScene::VehicleScene(SceneContext& context, const Vehicle& row)
+VehicleScene::VehicleScene(SceneContext& context, const Vehicle& row, Object* carrier)
     : world(context.world),
       run(context.run),
       vehicle(row),
       engine_state(run.Engine(row.cast.controller)),
       canvas(kit::Screen(world)),
-      links{.mSlider = BuildThrottle(canvas, row), .gauge = canvas.Add<SceneGauge>().gauge},
-      stage(BuildStage(context, row, links)) {
+      links{.mSlider = BuildThrottle(canvas, row.tag == "Vespa" ? 110 : 100),
+            .gauge = canvas.Add<SceneGauge>().gauge},
+      stage(BuildStage(context, row, links, carrier)) {
   // A scene that is opened directly has had no menu to bring the clicks.
   if (!AudioController::Instance(run)) world.AddObject("AudioController").Add<AudioController>(run);
   BuildCockpit(*this);
@@ -51,24 +52,9 @@ Button* VehicleScene::FindButton(std::string_view name) const {
   return FindWidget<Button>(canvas, name);
 }
 
-void VehicleScene::BindSharedHandlers(EngineController& controller) const {
-  const auto bind = [&](std::string_view name, void (EngineController::*handler)()) {
-    if (Button* button = FindButton(name)) button->on_click.Bind(controller, handler);
-  };
-  bind("key", &EngineController::KeyInFromTouch);
-  bind("road", &EngineController::RoadAppear);
-  bind("garage", &EngineController::GarageAppear);
-  bind("tunnel", &EngineController::TunnelAppear);
-  bind("vibration", &EngineController::VibratorOnOff);
-  bind("rev-counter", &EngineController::MoveRPMConsole1);
-  // Beside a "normal" button, "sport" is a choice and not a switch: the vehicle binds both.
-  if (!FindButton("normal")) bind("sport", &EngineController::PopCrackleEnable);
-  links.mSlider.on_value_changed.Bind(controller, &EngineController::Slidervalue);
-
-  // Like a starter switch, it acts as it goes down.
-  Button& start = RequireWidget<Button>(canvas, "start");
-  start.on_press.Bind(controller, &EngineController::StartStopFromTouch);
-  start.on_release.Bind(controller, &EngineController::Start1StopButtonAppear);
+void VehicleScene::BindExtras(EngineController& controller) const {
+  BindIfThere("vibration", controller, &EngineController::VibratorOnOff);
+  BindIfThere("rev-counter", controller, &EngineController::MoveRPMConsole1);
 }
 
 }  // namespace motorhum

@@ -22,7 +22,8 @@ struct ExhaustChoice {
 struct VehicleFeatures {
   bool turbo = false;
   bool supercharger = false;
-  bool gears = false;  // with clutch and launch control
+  bool gears = false;      // with clutch and launch control
+  bool no_launch = false;  // but without the latter
   bool console_view = false;
   bool settings_window = false;
   bool stripes = false;

@@ -1,0 +1,246 @@
+// What the drag bike, the split ZX10 and the partial Huracan do otherwise than their models.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "controllers/common/gauge.h"
+#include "controllers/derived/bike_controller.h"
+#include "platform/audio/audio_source.h"
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+using enum SoundState;
+
+constexpr const char* kDrag = "MotorhumScene-Drag";
+constexpr const char* kSplit = "MotorhumScene-ZX10Split";
+constexpr const char* kPartial = "MotorhumScene-HuracanPartial";
+
+Object& Named(Drive& drive, std::string_view name) { return *drive.world().root().Find(name); }
+const Gauge& GaugeOf(Drive& drive) { return Named(drive, "canvas").Get<SceneGauge>()->gauge; }
+
+double SecondsUntil(Drive& drive, const std::function<bool()>& condition) {
+  const double from = drive.time();
+  EXPECT_TRUE(drive.WaitUntil(condition));
+  return drive.time() - from;
+}
+
+class DragRun : public testing::TestWithParam<int> {
+ protected:
+  DragRun() {
+    drive.Press("set-" + std::to_string(GetParam()));
+    drive.StartEngine();
+    drive.Wait(0.2);
+  }
+
+  void Launch() {
+    drive.Tap("gear-up");
+    drive.Tap("launch");
+    drive.Wait(1);
+    drive.Slide("throttle", 100);
+    drive.Lift();
+    ASSERT_GE(engine.rpm1, 8000);
+    ASSERT_EQ(place.x, 0);
+    drive.Slide("clutch", 100);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitUntil([&] { return place.x < -5; }, 2));
+  }
+
+  void Steer(float stick, double seconds) {
+    drive.Slide("steer", stick);
+    drive.Wait(seconds);
+    drive.Lift();
+  }
+
+  Drive drive{kDrag};
+  const EngineState& engine = drive.engine();
+  const Vec3& place = Named(drive, "bike").transform().position;
+  const BikeController& rider = *Named(drive, "bike").Get<BikeController>();
+};
+
+TEST_P(DragRun, LaunchesShiftsScrapesTheWallAndCrashesAtTheFarEnd) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  for (int gear = 2; gear <= 5; ++gear) {
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 12000; }));
+    drive.Tap("gear-up");
+    ASSERT_EQ(engine.gear, gear);
+    ASSERT_TRUE(IsPullingInGear(engine.itrate));
+  }
+  Steer(0.5F, 1.2);
+  EXPECT_LT(rider.anglelean(), -30);
+  ASSERT_TRUE(drive.WaitUntil([&] { return place.x < -1900; }, 60));
+  EXPECT_NEAR(place.z, -7.2, 0.05);
+  EXPECT_GT(engine.bikespeed, 250);
+  EXPECT_FALSE(rider.crashed());
+
+  ASSERT_TRUE(drive.WaitUntil([&] { return rider.crashed(); }));
+  EXPECT_NEAR(place.x, -2000, 2);
+  EXPECT_FALSE(Named(drive, "vehicle").shown());
+
+  drive.Tap("ride-again");
+  drive.Wait(0.1);
+  EXPECT_TRUE(Named(drive, "vehicle").shown());
+  EXPECT_EQ(Named(drive, "bike").transform().position.x, 0);
+  EXPECT_EQ(engine.ikeyinfromtouch, KeyState::kOff);
+  EXPECT_EQ(engine.itrate, kOff);
+  EXPECT_THAT(drive.warnings(), testing::IsEmpty());
+}
+
+TEST_P(DragRun, ComesToRestInNeutralAndStaysThereInFirst) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  drive.Wait(1);
+  drive.Slide("throttle", 0);
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kGearCoast));
+  drive.Tap("gear-down");
+  ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+  drive.Wait(15);
+  const float stood_at = place.x;
+  drive.Wait(1);
+  drive.Tap("gear-up");
+  drive.Wait(1);
+  EXPECT_EQ(engine.gear, 1);
+  EXPECT_NEAR(place.x, stood_at, 0.05);
+}
+
+TEST_P(DragRun, ClunksIntoFirstGearOnly) {
+  const AudioSource& clunk = *Named(drive, "clunk").Get<AudioSource>();
+  drive.Press("gear-up");
+  EXPECT_TRUE(clunk.is_playing());
+  drive.Wait(0.5);
+  drive.Press("gear-up");
+  EXPECT_FALSE(clunk.is_playing());
+}
+
+TEST_P(DragRun, ReleasesIntoItsOwnBands) {
+  for (const auto& [rpm, state] :
+       std::initializer_list<std::pair<int, SoundState>>{{10001, kTopFall},
+                                                         {10000, kCoastDown14000},
+                                                         {7801, kCoastDown14000},
+                                                         {7800, kCoastDown10000},
+                                                         {7001, kCoastDown10000},
+                                                         {7000, kCoastDown7500},
+                                                         {6001, kCoastDown7500},
+                                                         {6000, kCoastDown6000},
+                                                         {5000, kCoastDown5500},
+                                                         {4100, kCoastDown4000},
+                                                         {3000, kCoastDown3000}}) {
+    drive.ReleaseFrom(rpm);
+    EXPECT_EQ(engine.itrate, state) << rpm;
+  }
+  EXPECT_EQ(drive.world().preferences().GetInt("RevCounttoRate"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, DragRun, testing::Values(0, 1));
+
+TEST(DragAndSplit, RefuseAnExhaustWithoutAWord) {
+  for (const char* scene : {kDrag, kSplit}) {
+    Drive drive(scene);
+    drive.StartEngine();
+    drive.Press("set-1");
+    drive.Press("tunnel");
+    EXPECT_EQ(drive.probe().sound_set(), 0) << scene;
+    EXPECT_FALSE(Named(drive, "warning").shown()) << scene;
+    Named(drive, "AudioController").ForEach<AudioSource>([&](const AudioSource& click) {
+      EXPECT_FALSE(click.is_playing()) << scene;
+    });
+  }
+}
+
+TEST(SplitZx10, IdlesAfterTheStarterAndAnswersFourTenthsLaterAndSoonerOnceWarm) {
+  Drive drive(kSplit);
+  const EngineState& sound = drive.engine();
+  drive.Tap("key");
+  for (const double starter_time : {0.65, 0.35}) {
+    drive.Press("start");
+    EXPECT_TRUE(drive.IsSounding("AudioStartingZX10"));
+    EXPECT_NEAR(SecondsUntil(drive, [&] { return sound.itrate == kIdle; }), starter_time, 0.02);
+    EXPECT_NEAR(SecondsUntil(drive, [&] { return sound.istart == RunPhase::kRunning; }), 0.4, 0.02);
+    drive.Wait(3);
+    EXPECT_EQ(GaugeOf(drive).band_rpm, 1000);
+    drive.Wait(20);
+    drive.Press("start");
+  }
+}
+
+TEST(SplitZx10, StaysOffAfterAStopDuringTheStarterAndStartsBySpace) {
+  Drive drive(kSplit);
+  drive.Tap("key");
+  drive.Tap("start");
+  drive.Tap("start");
+  drive.Wait(5);
+  EXPECT_EQ(drive.engine().itrate, kOff);
+  EXPECT_THAT(drive.Sounding(), testing::IsEmpty());
+  EXPECT_EQ(GaugeOf(drive).readout, 0);
+
+  drive.world().input().PostKey(Key::kSpace, true);
+  EXPECT_TRUE(drive.WaitFor(kIdle, 1));
+}
+
+TEST(SplitZx10, SpringsBackInGearAndCountsItsRevOnce) {
+  Drive drive(kSplit);
+  drive.StartEngine();
+  drive.Tap("gear-up");
+  drive.Slide("throttle", 100);
+  ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 > 8000; }));
+  EXPECT_GT(drive.engine().bikespeed, 50);
+  drive.Lift();
+  EXPECT_TRUE(drive.WaitFor(kGearCoast, 0.1));
+  EXPECT_EQ(drive.world().preferences().GetInt("RevCounttoRate"), 1);
+}
+
+TEST(SplitZx10, KeepsItsExhaustForTheNextVisit) {
+  Drive drive(kSplit);
+  drive.Press("set-1");
+  drive.StartEngine();
+  drive.Tap("back");
+  drive.Open(kSplit);
+  EXPECT_TRUE(Named(drive, "silencer-1").shown());
+  drive.StartEngine();
+  EXPECT_TRUE(drive.IsSounding("AudioIdlingAkra1ZX10"));
+}
+
+TEST(PartialHuracan, SweepsSettlesIdlesAndStopsButNeverRevs) {
+  Drive drive(kPartial);
+  const Gauge& gauge = GaugeOf(drive);
+  drive.Tap("key");
+  EXPECT_TRUE(drive.WaitUntil([&] { return gauge.fill > 0.6F; }, 2));
+  drive.Wait(1);
+
+  drive.Press("start");
+  drive.Press("start");  // locked
+  EXPECT_NEAR(SecondsUntil(drive, [&] { return gauge.fill > 0.32F; }), 0.9, 0.04);
+  EXPECT_NEAR(SecondsUntil(drive, [&] { return drive.engine().rpm1 == 2000; }), 0.6, 0.04);
+  drive.Wait(4);
+  drive.Slide("throttle", 100);
+  drive.Wait(1);
+  EXPECT_EQ(drive.engine().rpm1, 2000);
+  EXPECT_THAT(drive.Sounding(), testing::ElementsAre("AudioIdlingS1000RRAkra"));
+  EXPECT_GT(drive.RecentLoudness(), 0.005);
+  drive.Lift();
+  EXPECT_EQ(drive.probe().throttle_position(), 0);
+
+  drive.Tap("start");
+  drive.Wait(6);
+  EXPECT_EQ(drive.engine().rpm1, 0);
+  EXPECT_THAT(drive.Sounding(), testing::IsEmpty());
+}
+
+TEST(PartialHuracan, TakesUpAModeAtTheNextStart) {
+  Drive drive(kPartial);
+  drive.Press("sport");
+  drive.StartEngine();
+  drive.Press("normal");
+  drive.Wait(4);
+  EXPECT_THAT(drive.Sounding(), testing::ElementsAre("AudioIdlingSportS1000RRAkra"));
+  drive.Tap("start");
+  drive.Tap("start");
+  drive.Wait(6);
+  EXPECT_THAT(drive.Sounding(), testing::ElementsAre("AudioIdlingS1000RRAkra"));
+}
+
+}  // namespace
+}  // namespace motorhum

@@ -1,0 +1,97 @@
+#include "presentation/model_motion.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "presentation/ride_view.h"
+#include "support/bare_world.h"
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+using ModelMotion = BareWorld;
+
+float DegreesToTheRight(const Object& object) {
+  return glm::degrees(std::asin(-(object.transform().rotation * kAxisZ).x));
+}
+
+TEST_F(ModelMotion, EachKeyboardMoverHasItsPaceAndItsSpin) {
+  struct Case {
+    std::string_view member;
+    Key key;
+    float way;
+    float degrees;
+  };
+  for (const Case& c : {Case{"CarScript", Key::kUp, 10, 0},
+                        {"CarScript", Key::kDown, -20, 0},
+                        {"CarScript", Key::kLeft, 0, -30},
+                        {"CarScript", Key::kSpace, 0, 0},
+                        {"CarScriptHuracan", Key::kSpace, 0, 0},
+                        {"CarScriptHuracan", Key::kRight, 0, 60},
+                        {"NakedI4Bike", Key::kUp, 50, 0},
+                        {"NakedI4Bike", Key::kSpace, 0, 30}}) {
+    Object& model = Shown();
+    model.Add<KeyboardMover>(KeyboardMoverRow::Named(c.member));
+    world_.input().PostKey(c.key, true);
+    Wait(1);
+    world_.input().PostKey(c.key, false);
+    EXPECT_NEAR(model.transform().position.z, c.way, 0.01) << c.member;
+    EXPECT_NEAR(DegreesToTheRight(model), c.degrees, 0.01) << c.member;
+  }
+}
+
+TEST_F(ModelMotion, TheDrivePastHurriesAndSinksByTheStretchItIsOn) {
+  struct Case {
+    float x;
+    float hurry;
+    float sink;
+  };
+  for (const Case& c :
+       {Case{1100, 0, 0}, {800, 0, 2}, {400, 20, 1}, {0, 70, 1.7F}, {-700, 90, 12.5F}}) {
+    Object& bike = Shown();
+    bike.transform().position.x = c.x;
+    bike.Add<BikeTranslate>();
+    Frames(1);
+    const Vec3 speed = (bike.transform().position - Vec3{c.x, 0, 0}) * 60.F;
+    EXPECT_LT(glm::distance(speed, Vec3{15 - c.hurry, -c.sink, 350}), 0.02) << c.x;
+  }
+}
+
+TEST_F(ModelMotion, TheDriveAwayDriftsEverFaster) {
+  Object& bike = Shown();
+  bike.Add<ZX10RBikeTranslate>();
+  Wait(1);
+  EXPECT_NEAR(bike.transform().position.y, -350, 0.01);
+  EXPECT_NEAR(bike.transform().position.x, -19.7, 0.2);
+  EXPECT_NEAR(DegreesToTheRight(bike), 15, 0.01);
+}
+
+TEST_F(ModelMotion, ARideMovesEvenlyThoughThePhysicsSkipsFrames) {
+  auto& body = Shown().Add<Body>(Vec3{1});
+  body.velocity.x = 60;
+  const Transform& seen = body.object().AddChild("frame").Add<SmoothRide>(body).transform();
+  Frames(3);
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = seen.WorldPosition().x;
+    Frames(1);
+    EXPECT_NEAR(seen.WorldPosition().x - before, 1, 0.01);
+  }
+}
+
+TEST(ModelMotionScene, ThePhysicsBikeFollowsItsAcceleratorAndTheKeys) {
+  Drive drive("MotorhumScene-ModelMotion");
+  drive.Tap("physics-bike");
+  const Object& bike = *drive.world().root().Find("mover");
+  drive.Slide("throttle", 0.5F);
+  EXPECT_EQ(bike.transform().position.x, 0);
+  drive.Wait(2);
+  EXPECT_NEAR(bike.transform().position.z, 10, 0.2);
+  drive.world().input().PostKey(Key::kRight, true);
+  drive.Wait(2);
+  EXPECT_NEAR(DegreesToTheRight(bike), 9.2, 0.1);
+  EXPECT_LT(bike.transform().position.x, -0.5);
+}
+
+}  // namespace
+}  // namespace motorhum
