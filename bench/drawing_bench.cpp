@@ -36,6 +36,7 @@ BENCHMARK_CAPTURE(Draw, Huracan_road, "S1000RR", "road")->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(Draw, Huracan_tunnel, "S1000RR", "tunnel")->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(Draw, ZX10_garage, "ZX10", "garage")->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(Draw, ZX10_tunnel, "ZX10", "tunnel")->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(Draw, Drag_road, "Drag", "road")->Apply(InMilliseconds);
 
 }  // namespace
 }  // namespace motorhum
