@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "controllers/cars_mustang/mustang_line_profiles.h"
-#include "controllers/common/fill_console.h"
+#include "controllers/common/bar_console.h"
 #include "platform/scene/world.h"
 
 namespace motorhum {
@@ -17,6 +17,8 @@ constexpr ControllerProfile kProfile = [] {
   return partial;
 }();
 
+constexpr BarConsole kConsole{.banded = true};
+
 }  // namespace
 
 MainControllerS1000RRAkra::MainControllerS1000RRAkra(Object& object, RunState& run,
@@ -24,7 +26,9 @@ MainControllerS1000RRAkra::MainControllerS1000RRAkra(Object& object, RunState& r
     : EngineController(object, run, kProfile, std::move(links)),
       sport_idle_(AddSharedPlayer<IdlePlayer>(mustang_line::kHuracanSportIdle)),
       settle_(object.Add<IdleSettle>(mustang_line::kHuracan.settle, engine_, [this](int rpm) {
-        links_.gauge.fill = kSettleFill.At(rpm).value_or(0);
+        // Every speed of the settle has a band of its own.
+        links_.gauge.band_rpm = rpm;
+        links_.gauge.readout = rpm;
       })) {
   // The start and the stop alone set the engine speed; no player holds it.
   set().SetCurrent(false);
@@ -39,7 +43,7 @@ void MainControllerS1000RRAkra::Update() {
   StepIgnition();
   if (!IsThrottleAlive()) return;
   throttle_.SpringBack(world().input());
-  links_.gauge.fill = EngineFill(engine_.rpm1, engine_.irpm);
+  kConsole.Draw(engine_.rpm1, links_.gauge);
 }
 
 void MainControllerS1000RRAkra::StartEngine() {
@@ -61,8 +65,6 @@ void MainControllerS1000RRAkra::BeginIdle() {
   EngineController::BeginIdle();
 }
 
-void MainControllerS1000RRAkra::DrawSweep(int rpm) {
-  links_.gauge.fill = kSweepFill.At(rpm).value_or(0);
-}
+void MainControllerS1000RRAkra::DrawSweep(int rpm) { kConsole.DrawSweep(rpm, links_.gauge); }
 
 }  // namespace motorhum

@@ -207,17 +207,19 @@ TEST(PartialHuracan, SweepsSettlesIdlesAndStopsButNeverRevs) {
   Drive drive(kPartial);
   const Gauge& gauge = GaugeOf(drive);
   drive.Tap("key");
-  EXPECT_TRUE(drive.WaitUntil([&] { return gauge.fill > 0.6F; }, 2));
+  EXPECT_TRUE(drive.WaitUntil([&] { return gauge.band_rpm == 9000; }, 2));
   drive.Wait(1);
+  EXPECT_EQ(gauge.band_rpm, 0);
 
   drive.Press("start");
   drive.Press("start");  // locked
-  EXPECT_NEAR(SecondsUntil(drive, [&] { return gauge.fill > 0.32F; }), 0.9, 0.04);
+  EXPECT_NEAR(SecondsUntil(drive, [&] { return gauge.band_rpm == 3200; }), 0.9, 0.04);
   EXPECT_NEAR(SecondsUntil(drive, [&] { return drive.engine().rpm1 == 2000; }), 0.6, 0.04);
   drive.Wait(4);
   drive.Slide("throttle", 100);
   drive.Wait(1);
   EXPECT_EQ(drive.engine().rpm1, 2000);
+  EXPECT_EQ(gauge.band_rpm, 2000);
   EXPECT_THAT(drive.Sounding(), testing::ElementsAre("AudioIdlingS1000RRAkra"));
   EXPECT_GT(drive.RecentLoudness(), 0.005);
   drive.Lift();
@@ -236,6 +238,7 @@ TEST(PartialHuracan, TakesUpAModeAtTheNextStart) {
   drive.Press("normal");
   drive.Wait(4);
   EXPECT_THAT(drive.Sounding(), testing::ElementsAre("AudioIdlingSportS1000RRAkra"));
+  EXPECT_GT(drive.RecentLoudness(), 0.005);
   drive.Tap("start");
   drive.Tap("start");
   drive.Wait(6);
