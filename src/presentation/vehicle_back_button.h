@@ -8,8 +8,8 @@
 
 namespace motorhum {
 
-// For whoever leaves a vehicle's scene. The stop itself runs at the next visit, since the engine's
-// state outlives the scene.
+// For whoever leaves a vehicle's scene. A tap is handled before the controller's step and the scene
+// changes no sooner than the next frame, so the controller begins the stop in the frame of the tap.
 void RequestStop(EngineState& engine);
 
 struct BackButtonRow {
