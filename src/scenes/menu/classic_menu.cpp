@@ -145,11 +145,13 @@ MainMenuVehiclesScript& BuildVehiclePages(Object& screen, Button& tab) {
 
   auto& pages = screen.Add<MainMenuVehiclesScript>(items, tab);
   bikes.on_click.Bind(pages, &MainMenuVehiclesScript::MotorBikes1Activate);
+  bikes.on_click.Bind(pages, &MainMenuVehiclesScript::VehiclesDeActivate);
   cars.on_click.Bind(pages, &MainMenuVehiclesScript::CarsActivate);
   for (Button* group : {&bikes, &cars}) {
     group->on_click.Bind(pages, &MainMenuVehiclesScript::VehiclesActivate);
   }
-  back.on_click.Bind(pages, &MainMenuVehiclesScript::BackButton);
+  back.on_click.Bind(pages, &MainMenuVehiclesScript::MotorBikes1DeActivate);
+  back.on_click.Bind(pages, &MainMenuVehiclesScript::BackButton);  // last: it may show them again
   next.on_click.Bind(pages, &MainMenuVehiclesScript::ForwardButton);
   return pages;
 }
@@ -176,6 +178,8 @@ void BuildClassicMenu(SceneContext& context) {
   auto& help = screen.Add<HowToPlayScript>(help_window, help_tab);
   AddShortcuts(help_window, kMenuShortcuts);
   Object& about_window = Page(screen, "about-window", menu::About);
+  BindLoad(SideButton(about_window, "try", "Try it", kRight, Tone::kAccent),
+           "MainMenuVehiclesScript", "NextButton");
   auto& about = screen.Add<AboutButtonScript>(about_window, about_tab);
   // The pages take their own quit button with them.
   auto& application = screen.Add<ApplicationManager>();
@@ -206,7 +210,16 @@ void BuildHowToPlay(SceneContext& context) {
   Object& screen = PlainScreen(context.world);
   kit::IconButton(screen, "quit", icon::kPower, kQuit)
       .on_click.Bind(screen.Add<QuiteGame>(), &QuiteGame::QuitGame);
-  Object& page = Page(screen, "instruction-window", menu::Instructions);
+  // The side buttons stay when the instructions give way to the bike that "Try it" opens.
+  Object& page = kit::Group(screen, "page", kMiddle);
+  Object& bike = kit::Group(page, "bike");
+  menu::Portrait(bike, VehicleTagged("ZX10"), {}, 620);
+  bike.Hide();
+  Object& window = Page(screen, "instruction-window", menu::Instructions);
+  Button& toggle = SectionTab(screen, "instructions", "How to play", 1620);
+  toggle.on_click.Bind(screen.Add<HowToPlayScript>(window, toggle),
+                       &HowToPlayScript::HowToPLayButton);
+  toggle.on_click.Bind([&bike, &window] { bike.SetShown(!window.shown()); });
   AddShortcuts(page, kGuideShortcuts);
   SideButton(page, "back", "Main menu", kLeft, Tone::kPlain)
       .on_click.Bind(screen.Add<VehicleBackButton>("HowtoPLayBackButton", context.run),

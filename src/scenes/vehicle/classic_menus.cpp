@@ -256,6 +256,9 @@ void Menus::BindWaysOut() {
 
   if (navigation.HasLoad("MainMenu")) {
     On("main-menu", [&navigation] { navigation.Load("MainMenu"); });
+  } else if (cast_.navigation == "CarOptions") {
+    On("main-menu", scene_.canvas.Add<VehicleBackButton>("CarBackButton", scene_.run),
+       &VehicleBackButton::BackButton);
   } else {
     On("main-menu", scene_.canvas.Add<BuildIndexLoader>("MenufromGame", "ReturntoMainMenu"),
        &BuildIndexLoader::Load);

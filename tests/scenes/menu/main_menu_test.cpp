@@ -198,6 +198,24 @@ TEST(ClassicMenu, WalksItsPagesAndOpensOnTheOneItWasLeftOn) {
   EXPECT_TRUE(drive.world().services().quit_requested());
 }
 
+TEST(ClassicMenu, BackFromTheSecondPageOfBikesShowsTheFirstAndTryItOpensTheFirstBike) {
+  Drive drive("ClassicMenu");
+  for (const char* widget : {"bikes", "next", "previous"}) drive.Tap(widget);
+  EXPECT_TRUE(drive.Shows("vehicle-ZX10"));
+  for (const char* widget : {"about", "try"}) drive.Tap(widget);
+  drive.Wait(0.1);
+  EXPECT_EQ(drive.world().scenes().current(), "MotorhumScene-ZX10Classic");
+}
+
+TEST(HowToPlay, ItsTabPutsTheInstructionsAwayAndBringsThemBack) {
+  Drive drive("HowToPlay");
+  for (const bool shown : {false, true}) {
+    drive.Tap("instructions");
+    EXPECT_EQ(drive.world().root().Find("instruction-window")->shown(), shown);
+    EXPECT_TRUE(drive.Shows("back"));
+  }
+}
+
 TEST(ClassicMenu, AShortcutOpensTheVehicleThatItNamesAndEveryPageCanQuit) {
   for (const auto& [scene, tags] :
        {std::pair{"ClassicMenu", std::vector{"ZX10", "S1000RR", "Alto"}},
