@@ -96,7 +96,7 @@ TEST(CarMachine, ASwitchIsRefusedWhileTheEngineRevsAndSomeSaySo) {
                   {"GTRR34", "set-1", true},
                   {"CorvetteZR1", "set-1", true}};
   for (const auto& [tag, button, note] : refusals) {
-    SCOPED_TRACE(tag + " " + button);
+    SCOPED_TRACE(testing::Message() << tag << " " << button);
     CarDrive drive(tag);
     drive.StartEngine();
     drive.StabToTheLimiter();
@@ -193,7 +193,7 @@ TEST(CarMachine, SportModeChangesTheLimiterOfTheSetsThatHaveASecondOne) {
               {"Hellcat", "set-2", "CracklesR35Tit", 0}, {"GTRR34", "set-0", "CracklesR34", 2},
               {"GTRR34", "set-1", "MustangBorla1", 2},   {"Mustang", "set-0", "Mustang", 0}};
   for (const auto& [tag, set, limiter, flames] : cars) {
-    SCOPED_TRACE(tag + " " + set);
+    SCOPED_TRACE(testing::Message() << tag << " " << set);
     CarDrive drive(tag, {set, "sport"});
     drive.StartEngine();
     drive.StabToTheLimiter();
