@@ -55,4 +55,6 @@ GlContext::GlContext(const char* driver, const std::string& title, Size size, un
   if (!context_) Fail("start OpenGL ES 3.0");
 }
 
+void ReturnFreedMemory() { malloc_trim(0); }
+
 }  // namespace motorhum

@@ -36,4 +36,7 @@ class GlContext {
   std::unique_ptr<void, void (*)(void*)> context_;
 };
 
+// A context has the heap keep what is freed. This hands it back, which pays once a model is gone.
+void ReturnFreedMemory();
+
 }  // namespace motorhum

@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gl_context.h"
+
 namespace motorhum {
 namespace {
 
@@ -116,9 +118,11 @@ void SceneRenderer::Draw(const Shot& shot, const Surface& surface) {
     resolved.CopyTo(surface);
   }
 
+  const std::size_t held = prepared_.size();
   std::erase_if(prepared_, [](const PreparedModel& model) { return model.orphaned(); });
   while (prepared_.size() > shot.models.size() + kSparePrepared) prepared_.pop_back();
   std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+  if (prepared_.size() < held) ReturnFreedMemory();
 }
 
 const PreparedModel& SceneRenderer::Prepare(const PosedModel& posed) {
