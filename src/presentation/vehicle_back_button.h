@@ -8,8 +8,9 @@
 
 namespace motorhum {
 
-// For whoever leaves a vehicle's scene. A tap is handled before the controller's step and the scene
-// changes no sooner than the next frame, so the controller begins the stop in the frame of the tap.
+// For whoever leaves a vehicle's scene. A scene that is being left takes no further step, so the
+// stop runs in the first frame of the vehicle's next visit, which is where its shut-down is heard.
+// A scene that is left in the background still steps while the next one loads, and stops there.
 void RequestStop(EngineState& engine);
 
 struct BackButtonRow {

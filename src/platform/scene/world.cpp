@@ -25,9 +25,13 @@ void World::Step() {
   ui_.Step(input_, time_.delta);
   Guarded("services", [this] { services_.Step(); });
   RunFixedSteps();
-  Call(&Behaviour::Update);
-  routines_.Step();
-  tweens_.Step(time_.delta);
+  // A scene that is being left takes no further step: what its handlers asked of it is carried
+  // out by the scene that comes next, or by the next visit of this one.
+  if (!scenes_.leaving()) {
+    Call(&Behaviour::Update);
+    routines_.Step();
+    tweens_.Step(time_.delta);
+  }
   if (has_doomed_objects_) DeleteDoomedObjects();
   audio_.EndFrame(kFrameSeconds);
   preferences_.Commit();
