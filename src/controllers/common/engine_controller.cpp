@@ -53,11 +53,8 @@ void EngineController::MoveRPMConsole1() {
 void EngineController::StepIgnition() {
   if (profile_.counts_revs) rate_us_counter_.Step(engine_.rpm1);
   if (ignition_.CompleteKeyOn()) KeyOn();
-  if (ignition_.StopWanted()) {
-    StopEngine();
-  } else if (ignition_.StartWanted()) {
-    StartEngine();
-  }
+  if (ignition_.StartWanted()) StartEngine();
+  if (ignition_.StopWanted()) StopEngine();
 }
 
 void EngineController::KeyOn() {

@@ -60,8 +60,11 @@ bool Ignition::CompleteKeyOn() {
   return true;
 }
 
+// The space key never starts an engine whose key is off: it would run with the lamps and the
+// console dark.
 bool Ignition::StartWanted() const {
-  return engine_.istartfromtouch == StartRequest::kStart || SpacePressedIn(RunPhase::kStopped);
+  return engine_.istartfromtouch == StartRequest::kStart ||
+         (engine_.ikeyinfromtouch == KeyState::kOn && SpacePressedIn(RunPhase::kStopped));
 }
 
 bool Ignition::StopWanted() const {

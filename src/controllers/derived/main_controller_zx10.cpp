@@ -50,10 +50,11 @@ void MainControllerZX10::TunnelAppear() {
 void MainControllerZX10::Update() {
   rate_us_counter_.Step(engine_.rpm1);
   if (ignition_.CompleteKeyOn()) KeyOn();
-  if (ignition_.StopWanted()) {
-    StopEngine();
-  } else if (ignition_.StartWanted()) {
+  // This half runs from the start on, so the space press that started it would stop it again.
+  if (ignition_.StartWanted()) {
     StartEngine();
+  } else if (ignition_.StopWanted()) {
+    StopEngine();
   }
   if (engine_.istart == RunPhase::kRunning) {
     seconds_run_ += world().time().delta;
