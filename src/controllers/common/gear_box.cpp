@@ -55,6 +55,13 @@ GearBox::GearBox(Object& object, const GearProfile& profile, Engine engine, RunS
     full_throttles_[i] =
         &AddPlayer<GearRisePlayer>(object, profile.full_throttles[i], engine_, run);
   }
+  // A shift keeps the room: the gears sound in the place, as neutral does.
+  for (SamplePlayer* player : rises_) engine.locations.Place(*player);
+  for (SamplePlayer* player : full_throttles_) engine.locations.Place(*player);
+  for (SamplePlayer* player : std::initializer_list<SamplePlayer*>{
+           &coast_, &limiter_, &launch_rise_, &launch_hold_, &launch_reduce_}) {
+    engine.locations.Place(*player);
+  }
 }
 
 void GearBox::GearUp() {

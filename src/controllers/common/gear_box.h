@@ -8,6 +8,7 @@
 
 #include "controllers/common/fades.h"
 #include "controllers/common/links.h"
+#include "controllers/common/locations.h"
 #include "controllers/common/pops.h"
 #include "controllers/common/set_switcher.h"
 #include "controllers/common/throttle.h"
@@ -42,6 +43,7 @@ class GearBox : public Behaviour {
     const SetSwitcher& sets;
     Fades& fades;
     Pops& pops;
+    Locations& locations;
   };
 
   GearBox(Object& object, const GearProfile& profile, Engine engine, RunState& run,

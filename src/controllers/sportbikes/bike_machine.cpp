@@ -19,7 +19,7 @@ BikeMachine::BikeMachine(Object& object, RunState& run, const BikeProfile& profi
       warm_up_(profile.warm_up),
       idle_log_(profile.idle_log) {
   if (profile.gears) {
-    const GearBox::Engine engine{engine_, throttle_, sets_, fades_, pops_};
+    const GearBox::Engine engine{engine_, throttle_, sets_, fades_, pops_, locations_};
     gear_box_ = &object.Add<GearBox>(*profile.gears, engine, run, links_);
   }
   sets_.ShowExhaustButtons(false);

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "support/drive.h"
 
 namespace motorhum {
@@ -163,6 +165,34 @@ TEST_F(Gears, AStopClearsGearSpeedAndLaunch) {
   drive.Wait(1);
   drive.Press("gear-up");
   ExpectIdleIn(1);
+}
+
+// The tunnel's reverb stays through a launch, five gears, their limiter and the coast home.
+TEST_F(Gears, EveryClipOfTheGearsSoundsInThePlace) {
+  drive.Press("tunnel");
+  const auto expect_wet = [&] {
+    for (const AudioSource* source : drive.world().audio().sources()) {
+      if (source->is_sounding()) {
+        ASSERT_GT(source->reverb_mix(), 1) << source->clip_name();
+      }
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(HoldLaunch());
+  drive.Slide("throttle", 100);
+  drive.Wait(1);
+  expect_wet();
+  drive.Slide("clutch", 30);
+  for (int gear = 1; gear <= kTopGear + 1; ++gear) {
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 12500; }));
+    expect_wet();
+    drive.Tap("gear-up");
+  }
+  ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+  expect_wet();
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 0.1));
+  drive.Wait(0.5);
+  expect_wet();
 }
 
 }  // namespace

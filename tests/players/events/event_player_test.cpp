@@ -81,7 +81,7 @@ TEST_F(EventClip, TakesTheGarageMixThatItsRowNames) {
       {"AudioStarting", 1.09F},
       {"AudioStartupMustang", 1.01F},
       {"AudioScriptI4Crackle10000", 1.02F},
-      {"AudioLaunchC8000", 0.0F},
+      {"AudioLaunchC8000", 1.1F},
   };
   for (const auto& [name, mix] : cases) {
     auto& clip = Add<EventPlayer>(name);
