@@ -36,6 +36,7 @@ struct SoundSetProfile {
   Roles free_spin_stops = role::kRise | role::kFall | role::kTopFall | role::kCoastDowns;
   Roles blip_stops = role::kIdle | role::kRise | role::kFreeSpin | role::kCoastDowns;
   Roles limiter_stops = role::kBlipClock | role::Blip(14000) | role::kRise | role::kFreeSpin;
+  Roles idle_stops = role::kNone;  // at the idle return; else they play on under the idle
 
   std::string_view hidden_log = {};  // a developer log line, once it has lingered after a switch
 };

@@ -65,15 +65,18 @@ inline constexpr SmallBikeProfile kNinja250{
 };
 
 // One limiter serves every set of both two-strokes: the Ninja250's sounds an octave too high.
+// It bounces the Jawa between 6000 and 6500. The Vespa's full throttle asks for exactly 6000, so
+// there the bounce would read as a release: the Vespa stays at 6000 until the slider falls below.
 inline constexpr std::string_view kTwoStrokeLimiter[] = {"AudioNRevlimiterJawa2s"};
 inline constexpr std::string_view kPuffs[] = {"ExhaustPop1Jawa2s", "ExhaustPop2Jawa2s"};
 
 constexpr std::array<SoundSetProfile, 3> TwoStrokeSets(std::string_view stock,
-                                                       std::optional<Push> free_spin) {
-  const auto set = [free_spin](std::string_view recordings) -> SoundSetProfile {
+                                                       std::optional<Push> free_spin,
+                                                       bool limiter_bounces) {
+  const auto set = [=](std::string_view recordings) -> SoundSetProfile {
     return {.recordings = recordings,
             .borrowed = kTwoStrokeLimiter,
-            .limiter = {6000, 6000},
+            .limiter = {6000, 6000, limiter_bounces},
             .starter_time = 0.5,
             .free_spin = free_spin};
   };
@@ -94,7 +97,7 @@ constexpr ControllerProfile TwoStroke(std::string_view name, ThrottleScale throt
           .counts_revs = false};
 }
 
-inline constexpr auto kJawaSets = TwoStrokeSets("jawa-stock", std::nullopt);
+inline constexpr auto kJawaSets = TwoStrokeSets("jawa-stock", std::nullopt, true);
 inline constexpr RangeTable<int>::Row kJawaSettleRows[] = {{1, 1}, {1600, 2}, {2600, 3}};
 
 inline constexpr SmallBikeProfile kJawa{
@@ -105,7 +108,7 @@ inline constexpr SmallBikeProfile kJawa{
     .settle_segments = {kJawaSettleRows, kSettleTopRpm},
 };
 
-inline constexpr auto kVespaSets = TwoStrokeSets("vespa-stock", Push{5, 3000});
+inline constexpr auto kVespaSets = TwoStrokeSets("vespa-stock", Push{5, 3000}, false);
 inline constexpr RangeTable<int>::Row kVespaSettleRows[] = {
     {1, 1}, {900, 2}, {1600, 3}, {2100, 4}, {2600, 5}, {2900, 6}, {3100, 7}};
 

@@ -46,7 +46,7 @@ constexpr RangeTable<int> kLamps{kLampRows, kConsoleTopRpm};
 
 constexpr std::string_view kSecondsRunKey = "CB400startedtime";
 constexpr double kColdSeconds = 5;
-constexpr WarmUp kWarmUp{.seconds = 10, .starter_time = 0.35};
+constexpr WarmUp kWarmUp{.seconds = 10, .starter_time = 0.35, .counts_across_stops = true};
 constexpr Push kHardPush{2, 3000};
 
 constexpr std::string_view kAkra1Borrows[] = {"AudioStartingI4", "AudioNBLIP14000Akra1"};
@@ -59,7 +59,8 @@ constexpr SoundSetProfile kSets[] = {
      .bands = kBmsBands,
      .starter_time = 0.65,
      .free_spin = kHardPush,
-     .blip_layers = Blips(2000, 7000)},
+     .blip_layers = Blips(2000, 7000),
+     .idle_stops = role::kTopFall},
     {.recordings = "cb400-akra1",
      .borrowed = kAkra1Borrows,
      .limiter = zx10::kLimiterRange,

@@ -72,10 +72,14 @@ void BikeMachine::SliderClutch(float sliderpositionclutch) {
 void BikeMachine::Update() {
   DrawPopDelay();
   StepIgnition();
-  if (IsStarted()) seconds_run_ += world().time().delta;
+  if (WarmsUp()) seconds_run_ += world().time().delta;
   if (IsThrottleAlive()) SpringBack();
   StepThrottle();
   DrawConsole();
+}
+
+bool BikeMachine::WarmsUp() const {
+  return IsStarted() || (warm_up_ && warm_up_->counts_across_stops && has_run_);
 }
 
 void BikeMachine::DrawPopDelay() { engine_.dtpop = world().random().Range(0.45F, 0.8F); }
@@ -110,6 +114,7 @@ void BikeMachine::StartEngine() {
   SoundMachine::StartEngine();
   engine_.itrate = SoundState::kIdle;
   engine_.idlingvol = 1;
+  has_run_ = true;
   const bool warm = warm_up_ && seconds_run_ >= warm_up_->seconds;
   StartIdlingAfter(warm ? warm_up_->starter_time : set().profile().starter_time);
 }
@@ -138,9 +143,15 @@ void BikeMachine::StartFall() {
 }
 
 // The idle comes in from silence, so the fall has to go out as gently or there would be a hole.
+// Where the set stops another clip here and that one led, it is the one to fade out.
 void BikeMachine::ReturnToIdle() {
+  const Roles led = role::Leading(engine_.itrate);
+  const Roles stops = set().profile().idle_stops;
   SoundMachine::ReturnToIdle();
-  fades_.Begin(kFadeoutNFSR, set().Tracking(role::kFall));
+  set().Stop(stops.Without(led));
+  TrackingPlayer* fading = set().Tracking(stops.Has(led) ? led : role::kFall);
+  if (stops.Has(led) && fading) fading->FullVolume();  // an earlier fade left its counter spent
+  fades_.Begin(kFadeoutNFSR, fading);
 }
 
 }  // namespace motorhum

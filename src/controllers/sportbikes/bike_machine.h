@@ -14,8 +14,11 @@ enum class BikeExhaust { kStock, kAkra1Black, kAkra1Carbon };
 
 // A warm engine catches sooner.
 struct WarmUp {
-  double seconds;  // of running since the scene was entered
+  double seconds;  // on the clock, which starts when the scene is entered
   double starter_time;
+  // Whether the clock, once the engine has first caught, runs on while it is stopped; else it
+  // runs only with the engine.
+  bool counts_across_stops = false;
 };
 
 struct BikeProfile {
@@ -64,15 +67,17 @@ class BikeMachine : public SoundMachine {
   bool ChooseWithClick(BikeExhaust choice);
 
   BarConsole console_;
-  double seconds_run_ = 0;
+  double seconds_run_ = 0;  // by the warm-up's clock
 
  private:
   void StepNeutral();
   // The throttle also waits for the idle, since no clip can be entered at 0 rpm.
   bool IsRunning() const { return IsThrottleAlive() && !IsRoutineRunning("StartIdling"); }
+  bool WarmsUp() const;
 
   std::optional<WarmUp> warm_up_;
   std::string_view idle_log_;
+  bool has_run_ = false;  // since the scene was entered
   GearBox* gear_box_ = nullptr;
   bool exhaust_list_open_ = false;
 };

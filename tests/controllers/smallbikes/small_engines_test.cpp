@@ -60,9 +60,12 @@ TEST(SmallEngines, EachLimiterHoldsItsOwnSpeedsAudiblyAndLetsGoIntoTheFall) {
     int set;
     float throttle;
     std::set<int> speeds;
-  } cases[] = {{"Ninja250", 0, 100, {12500, 13000}}, {"Ninja250", 2, 100, {12500}},
-               {"Jawa", 1, 37, {6000, 6500}},        {"Vespa", 0, 110, {6000, 6500}},
-               {"Vespa", 2, 110, {6000, 6500}},      {"Alto", 0, 100, {5500, 6000}}};
+  } cases[] = {{"Ninja250", 0, 100, {12500, 13000}},
+               {"Ninja250", 2, 100, {12500}},
+               {"Jawa", 1, 37, {6000, 6500}},
+               {"Vespa", 0, 110, {6000}},
+               {"Vespa", 2, 110, {6000}},
+               {"Alto", 0, 100, {5500, 6000}}};
   for (const auto& [tag, set, throttle, speeds] : cases) {
     SCOPED_TRACE(tag + std::to_string(set));
     Idling drive(tag, set);
@@ -78,6 +81,32 @@ TEST(SmallEngines, EachLimiterHoldsItsOwnSpeedsAudiblyAndLetsGoIntoTheFall) {
     ASSERT_TRUE(drive.WaitFor(kFall, 0.1));
     drive.Wait(0.3);
     EXPECT_THAT(drive.Sounding(), ElementsAre(HasSubstr("AudioNFSR")));
+  }
+}
+
+TEST(Vespa, AFullThrottleHoldsTheLimiterUntilTheSliderFallsBelowAHundred) {
+  const struct {
+    int set;
+    float held;
+  } cases[] = {{0, 100}, {0, 104}, {1, 108}, {2, 110}};
+  for (const auto& [set, held] : cases) {
+    SCOPED_TRACE(testing::Message() << "set " << set << " at " << held);
+    Idling drive("Vespa", set);
+    drive.Slide("throttle", held);
+    ASSERT_TRUE(drive.WaitFor(kLimiter));
+    const auto holds = [&](double seconds) {
+      for (const double end = drive.time() + seconds; drive.time() < end; drive.Step()) {
+        if (drive.engine().itrate != kLimiter || drive.engine().rpm1 != 6000) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(holds(5));
+    drive.Slide("throttle", 100);
+    EXPECT_TRUE(holds(1));
+    EXPECT_GT(drive.RecentLoudness(), 0.01);
+
+    drive.Slide("throttle", 99);
+    EXPECT_TRUE(drive.WaitFor(kFall, 0.05));
   }
 }
 

@@ -1,6 +1,7 @@
 // Where the sport bikes differ from each other.
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -147,6 +148,54 @@ TEST(CB400, AColdStartTakesUpToThreePressesAndAWarmOneTakesOne) {
     EXPECT_EQ(presses(), 1);
   }
   EXPECT_THAT(cold, testing::ElementsAre(1, 2, 3));
+}
+
+TEST(CB400, TheWarmUpClockRunsOnThroughStopsFromTheFirstCatch) {
+  Drive drive("MotorhumScene-CB400", {.world = {.seed = 2}});
+  Preferences& prefs = drive.world().preferences();
+  drive.Tap("key");
+  while (drive.engine().itrate == kOff) drive.Press("start");
+  drive.Wait(3);
+  drive.Press("start");
+  EXPECT_NEAR(prefs.GetFloat("CB400startedtime"), 3, 0.1);
+
+  // Cold, it took 0.65 s; now at 11 s it catches at the first press and idles after 0.35 s.
+  drive.Wait(8);
+  drive.Press("start");
+  EXPECT_EQ(drive.engine().itrate, kIdle);
+  drive.Wait(0.3);
+  EXPECT_FALSE(drive.IsSounding("AudioIdlingI4"));
+  drive.Wait(0.1);
+  EXPECT_TRUE(drive.IsSounding("AudioIdlingI4"));
+
+  drive.Wait(1.6);
+  drive.Press("start");
+  EXPECT_NEAR(prefs.GetFloat("CB400startedtime"), 13, 0.1);
+  drive.Tap("key");
+  drive.Tap("key");
+  drive.Step();
+  EXPECT_EQ(prefs.GetFloat("CB400startedtime"), 0);
+}
+
+// It goes out as the idle comes in, each time.
+TEST(CB400, OnlyTheBmsTopFallStopsAtTheIdleReturn) {
+  for (const auto& [set, top_fall, stops] : {std::tuple{"0", "AudioNFSR15000I4", true},
+                                             std::tuple{"1", "AudioNFSRI415000Akra1", false}}) {
+    Drive drive("MotorhumScene-CB400");
+    drive.Press(std::string("set-") + set);
+    drive.StartEngine();
+    for (int time = 0; time < 2; ++time) {
+      drive.ReleaseFrom(12000);
+      ASSERT_EQ(drive.engine().itrate, kTopFall);
+      ASSERT_TRUE(drive.WaitFor(kIdle));
+      const double idle_return = drive.time();
+      drive.Wait(0.1);
+      EXPECT_TRUE(drive.IsSounding(top_fall)) << set;
+      EXPECT_GT(drive.Loudness(idle_return - 0.05, idle_return + 0.1), 0.01) << set;
+      drive.Wait(0.15);
+      EXPECT_EQ(drive.IsSounding(top_fall), !stops) << set;
+    }
+  }
 }
 
 TEST(CB400, TheLampsKeepTheHighestSpeedReachedWhileBarAndDigitsFallBack) {
