@@ -1,6 +1,7 @@
 #include "scenes/vehicle/vehicle_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,6 +144,26 @@ TEST(VehicleScene, ACarsViewChangesEvenWhileItRevsAndLeavesTheSoundAlone) {
     drive.Lift();
     drive.Tap("default-view");
     EXPECT_TRUE(outside.shown() && drive.Shows("console-view"));
+  }
+}
+
+// To the right, as the keyboard movers turn a model by the right arrow and the cameras orbit; the
+// ZX-10R's own turns the other way.
+TEST(VehicleScene, ATurntableTurnsItsVehicleToTheRight) {
+  const auto degrees_to_the_right = [](const Object& object) {
+    const Vec3 nose = object.transform().WorldRotation() * kAxisZ;
+    return glm::degrees(std::atan2(-nose.x, nose.z));
+  };
+  for (const auto& [scene, degrees] : {std::pair{"MotorhumScene-Ninja250", 30.F},
+                                       {"MotorhumScene-Alto", 30.F},
+                                       {"MotorhumScene-S1000RR", 30.F},
+                                       {"MotorhumScene-ZX10", -30.F}}) {
+    Drive drive(scene);
+    const Object& vehicle = *drive.world().root().Find("vehicle");
+    const float before = degrees_to_the_right(vehicle);
+    drive.Tap("turntable");
+    drive.Wait(1);
+    EXPECT_NEAR(degrees_to_the_right(vehicle) - before, degrees, 1.5) << scene;
   }
 }
 
