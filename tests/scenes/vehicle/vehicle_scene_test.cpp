@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/model_instance.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "players/common/sample_player.h"
 #include "presentation/vehicle_camera_zoom.h"
@@ -165,6 +167,20 @@ TEST(VehicleScene, ATurntableTurnsItsVehicleToTheRight) {
     drive.Wait(1);
     EXPECT_NEAR(degrees_to_the_right(vehicle) - before, degrees, 1.5) << scene;
   }
+}
+
+// Its UI controller leaves the body to the painter, whose own first colour is red at 0.3.
+TEST(VehicleScene, TheJawaStartsOnItsPaintersOwnShade) {
+  Drive drive("MotorhumScene-Jawa");
+  drive.Step();
+  const Color body =
+      drive.world().root().Find("vehicle")->Get<ModelInstance>()->MaterialNamed("body").color;
+  EXPECT_NEAR(body.r, 0.7, 1e-5);
+  EXPECT_EQ(body.g + body.b, 0);
+  drive.Press("paint");
+  const auto* shade = dynamic_cast<const Slider*>(drive.world().ui().Find("shade"));
+  ASSERT_NE(shade, nullptr);
+  EXPECT_NEAR(shade->value(), 0.3, 1e-5);
 }
 
 TEST(VehicleScene, ACarsTailLampsGlowOnlyWithTheKeyOn) {
