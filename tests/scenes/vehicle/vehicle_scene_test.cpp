@@ -132,16 +132,20 @@ TEST(VehicleScene, ASwatchShowsTheColourThatItPaints) {
   EXPECT_EQ(dab.Get<Image>()->style.color, scene.stage->body.color);
 }
 
+// Only the Corvette's own switch of views leaves the tachometer on the screen.
 TEST(VehicleScene, ACarsViewChangesEvenWhileItRevsAndLeavesTheSoundAlone) {
-  for (const char* name : {"MotorhumScene-CorvetteZR1", "MotorhumScene-S1000RR"}) {
+  for (const auto& [name, tachometer_stays] :
+       {std::pair{"MotorhumScene-CorvetteZR1", true}, {"MotorhumScene-S1000RR", false}}) {
     SCOPED_TRACE(name);
     Drive drive(name);
     const Object& outside = *drive.world().root().Find("main-camera");
+    const Object& tachometer = *drive.world().root().Find("tachometer");
     drive.StartEngine();
     drive.Slide("throttle", 100);
     ASSERT_TRUE(drive.WaitFor(SoundState::kLimiter));
     drive.Press("console-view");
     EXPECT_FALSE(outside.shown());
+    EXPECT_EQ(tachometer.shown(), tachometer_stays);
     EXPECT_EQ(drive.probe().sound_set(), 0);
     drive.Lift();
     drive.Tap("default-view");
