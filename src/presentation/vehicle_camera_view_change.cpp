@@ -9,13 +9,14 @@ namespace {
 struct ViewChangeRow {
   std::string_view name;
   int ConsoleSwitches::*console_switch;
+  bool hides_rpm_console = true;  // in the console view
 };
 
 constexpr ViewChangeRow kViewChanges[] = {
     {"ZX10CameraViewChange", &ConsoleSwitches::iZX10CameraSwitch},
     {"HuracanCameraViewChange", &ConsoleSwitches::iHuracanCameraSwitch},
     {"Ninja250CameraViewChange", &ConsoleSwitches::iNinja250CameraSwitch},
-    {"CameraViewChange", &ConsoleSwitches::iCorvetteCameraSwitch},
+    {"CameraViewChange", &ConsoleSwitches::iCorvetteCameraSwitch, false},
 };
 
 }  // namespace
@@ -27,7 +28,7 @@ VehicleCameraViewChange::VehicleCameraViewChange(Object& object, std::string_vie
       console_switch_(run.console_switches.*MemberRow(kViewChanges, member).console_switch),
       main_camera_(main_camera),
       console_camera_(console_camera),
-      rpm_console_(rpm_console) {}
+      rpm_console_(MemberRow(kViewChanges, member).hides_rpm_console ? rpm_console : nullptr) {}
 
 void VehicleCameraViewChange::Start() { console_switch_ = console_camera_.shown() ? 1 : 0; }
 

@@ -19,8 +19,8 @@ struct ViewMenu {
 
 class VehicleCameraViewChange : public Behaviour {
  public:
-  // `member`, such as "ZX10CameraViewChange", decides which switch it writes. `rpm_console` shows
-  // in the exterior view only.
+  // `member`, such as "ZX10CameraViewChange", decides which switch it writes and whether
+  // `rpm_console` shows in the exterior view only; the Corvette's leaves it alone.
   VehicleCameraViewChange(Object& object, std::string_view member, RunState& run,
                           Object& main_camera, Object& console_camera, Object* rpm_console);
 

@@ -12,16 +12,20 @@ constexpr float kDegreesPerSecond = 30;
 constexpr float kDownKeySpeed = 50;
 constexpr float kUpKeySpeed = -20;
 
-constexpr Vec3 kMinusY{0, -1, 0};
-constexpr Vec3 kMinusZ{0, 0, -1};
+// A turn about it is to the right, as the cameras and the model motion take it; one about its
+// opposite is to the left.
+constexpr Vec3 kClockwiseY{0, -1, 0};
+constexpr Vec3 kClockwiseZ{0, 0, -1};
+constexpr Vec3 kAnticlockwiseY = kAxisY;
+constexpr Vec3 kAnticlockwiseZ = kAxisZ;
 
 constexpr TurntableRow kTurntables[] = {
-    {"FiestaRotate", kAxisY, kMinusY, false, "AudioEngineAlto"},
-    {"HuracanRotate", kAxisY, kMinusZ, false, "AudioEngineS1000RRAkra", false,
+    {"FiestaRotate", kClockwiseY, kAnticlockwiseY, false, "AudioEngineAlto"},
+    {"HuracanRotate", kClockwiseY, kAnticlockwiseZ, false, "AudioEngineS1000RRAkra", false,
      &RunState::huracanrotate},
-    {"Ninja250Rotate", kAxisY, kMinusY, true},
-    {"ZX10RotateMenu", kAxisZ, kMinusZ, true, {}, true},
-    {"ZX10Rscript", kMinusZ, kAxisZ, true},
+    {"Ninja250Rotate", kClockwiseY, kAnticlockwiseY, true},
+    {"ZX10RotateMenu", kClockwiseZ, kAnticlockwiseZ, true, {}, true},
+    {"ZX10Rscript", kAnticlockwiseZ, kClockwiseZ, true},
 };
 
 }  // namespace
@@ -59,7 +63,7 @@ void VehicleRotate::FixedUpdate() {
     transform().Rotate(row_.forward_axis, degrees);
   }
   if (held(Key::kLeft)) transform().Rotate(row_.back_axis, degrees);
-  if (held(Key::kSpace)) transform().Rotate(kAxisY, degrees);
+  if (held(Key::kSpace)) transform().Rotate(kClockwiseY, degrees);
 }
 
 }  // namespace motorhum

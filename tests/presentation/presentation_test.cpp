@@ -17,6 +17,9 @@ float Heading(const Object& object) {
   return glm::degrees(std::atan2(nose.x, nose.z));
 }
 
+// As the keyboard movers turn a model by the right arrow.
+float DegreesToTheRight(const Object& object) { return -Heading(object); }
+
 TEST_F(Presentation, TheViewToggleSwapsCamerasAndTheMenuReplacesTheOptionButtons) {
   Object &outside = Shown(), &console = Hidden(), &tachometer = Shown(), &option = Shown();
   auto& view = Shown().Add<VehicleCameraViewChange>("Ninja250CameraViewChange", run_, outside,
@@ -97,7 +100,7 @@ TEST_F(Presentation, TurntablesTurnLevelAndSomeOnlyWhileTheEngineIsOff) {
     auto& turntable = VehicleRotate::Mount(world_.root(), each.member, run_);
     if (each.pressed) turntable.RotatefromTouch();
     Wait(1);
-    EXPECT_NEAR(Heading(turntable.deck()), each.degrees, 0.7) << each.member;
+    EXPECT_NEAR(DegreesToTheRight(turntable.deck()), each.degrees, 0.7) << each.member;
     EXPECT_NEAR((turntable.deck().transform().WorldRotation() * kAxisY).y, 1, 1e-4) << each.member;
   }
 }
@@ -108,7 +111,7 @@ TEST_F(Presentation, TheRightArrowAndTheFlagTogetherTurnNoFaster) {
   world_.input().PostKey(Key::kRight, true);
   world_.input().PostKey(Key::kUp, true);
   Wait(1);
-  EXPECT_NEAR(Heading(turntable.deck()), 30, 0.7);
+  EXPECT_NEAR(DegreesToTheRight(turntable.deck()), 30, 0.7);
   EXPECT_NEAR(turntable.transform().position.y, -20, 0.5);
 }
 

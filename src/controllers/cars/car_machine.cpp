@@ -196,13 +196,13 @@ void CarMachine::StartSportLayer() {
   if (sport_layer_) sport_layer_->Play();
 }
 
-bool CarMachine::ChooseSet(int index) {
+bool CarMachine::ChooseSet(int index, int exhaust) {
   if (engine_.itrate != SoundState::kIdle && engine_.itrate != SoundState::kOff) return false;
   const bool changes = index != sets_.index();
   set_chosen_ = true;
   engine_.ExhaustMode = index;
   sets_.Select(index, AwaitsIdle() ? kStarterLingerSeconds : kSetLingerSeconds);
-  sets_.ShowExhaust(index);
+  sets_.ShowExhaust(exhaust < 0 ? index : exhaust);
   if (changes) CrossFadeIdle();
   return true;
 }

@@ -45,8 +45,9 @@ class CarMachine : public SoundMachine {
   virtual void DrawSettle(int rpm);
   virtual void DrawConsole();
 
-  // False, and nothing changes, while the engine revs.
-  bool ChooseSet(int index);
+  // False, and nothing changes, while the engine revs. `exhaust` is the choice whose parts and tick
+  // show, where two choices share the set.
+  bool ChooseSet(int index, int exhaust = -1);
   // To be called when `idle()` has become another loop.
   void CrossFadeIdle();
   void StartSportLayer();

@@ -41,6 +41,14 @@ void AudioEngineCorvette::SwitchTo(Seat seat) {
   SetShown(views_.tachometer, seat == kExterior);
 }
 
+// The inside sound with the view left as it is, and no click. The outside players linger for their
+// idle to fade out: only the move into the seat cuts them at once. Their sound source shows, for
+// players under a hidden one would neither sound nor move the engine speed, and the first rev
+// would never end.
+void AudioEngineCorvette::ExhaustAftermarket1ModeOn() {
+  if (!ChooseSet(kInterior, kAftermarket1Exhaust)) ShowWarning();
+}
+
 // After a blip the idle fades in from silence.
 void AudioEngineCorvette::StartBlip() {
   CarMachine::StartBlip();

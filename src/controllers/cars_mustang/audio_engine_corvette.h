@@ -19,9 +19,11 @@ class AudioEngineCorvette : public CarMachine, public Singleton<AudioEngineCorve
 
   void ExhaustStockModeOn() { SwitchTo(kExterior); }
   void ExhaustStockInteriorModeOn() { SwitchTo(kInterior); }
+  void ExhaustAftermarket1ModeOn();
 
  private:
   enum Seat { kExterior, kInterior };
+  static constexpr int kAftermarket1Exhaust = 2;  // the scene's third choice, after the two seats
 
   void ChooseFirstSet() override { ExhaustStockModeOn(); }
   void StartBlip() override;

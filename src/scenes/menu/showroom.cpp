@@ -20,7 +20,7 @@ constexpr View kCarView{{0, 1.55F, 7.8F}, {-2.35F, 0.05F, 0}};
 constexpr View kBikeView{{0, 1.05F, 4}, {-1.25F, 0.2F, 0}};
 constexpr float kFieldOfView = 48;
 // Every vehicle comes on at this heading, and turns its nose through the view.
-constexpr float kFirstHeading = -85;
+constexpr float kFirstHeading = 85;
 
 Object& MountDeck(Object& showroom, RunState& run) {
   VehicleRotate& turntable = VehicleRotate::Mount(showroom, "ZX10RotateMenu", run);

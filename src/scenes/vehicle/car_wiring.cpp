@@ -61,6 +61,7 @@ void WireCorvette(VehicleScene& scene) {
                            scene.canvas.Find("tachometer")});
   scene.On("set-0").Bind(engine, &AudioEngineCorvette::ExhaustStockModeOn);
   scene.On("set-1").Bind(engine, &AudioEngineCorvette::ExhaustStockInteriorModeOn);
+  scene.On("cabin").Bind(engine, &AudioEngineCorvette::ExhaustAftermarket1ModeOn);
 }
 
 void WireHuracan(VehicleScene& scene) {

@@ -226,9 +226,12 @@ std::vector<PageKind> PagesOf(VehicleScene& scene) {
   if (pages.empty() && !vehicle.cast.simple_painter.empty()) {
     auto& painter =
         scene.canvas.Add<Painter>(PainterRow::Named(vehicle.cast.simple_painter), scene.stage.body);
-    // Among the fan's menus it starts as dark as the vehicle that the main menu showed.
+    // Among the fan's menus it starts as dark as the vehicle that the main menu showed. A UI
+    // controller that does not paint the body leaves the painter's own first colour.
     const Color own = vehicle.default_color;
-    if (scene.ui) painter.Slidervalue(1 - std::max({own.r, own.g, own.b}));
+    if (scene.ui && scene.ui->row().paints_body) {
+      painter.Slidervalue(1 - std::max({own.r, own.g, own.b}));
+    }
     pages.push_back({"page-colours", icon::kPalette, "Colours", [&](Page& page) {
                        AddPalette(page, painter, {0, 1, painter.shade()});
                      }});

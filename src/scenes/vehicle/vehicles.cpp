@@ -21,7 +21,9 @@ constexpr ExhaustChoice kCarExhausts[] = {
     {"set-0", "Stock"}, {"set-1", "Race"}, {"set-2", "Titanium"}};
 constexpr ExhaustChoice kMustangExhausts[] = {{"set-0", "Roush"}, {"set-1", "Borla"}};
 constexpr ExhaustChoice kR34Exhausts[] = {{"set-0", "Stock"}, {"set-1", "Borla"}};
-constexpr ExhaustChoice kCorvetteExhausts[] = {{"set-0", "Outside"}, {"set-1", "Inside"}};
+// The third is the sound from inside under the view that is there.
+constexpr ExhaustChoice kCorvetteExhausts[] = {
+    {"set-0", "Outside"}, {"set-1", "Inside"}, {"cabin", "Cabin"}};
 
 // Leaves a livery as it is, and is no colour that a painter gives: theirs take the livery off.
 constexpr Color kUnderLivery = Color::Bytes(254, 255, 254);

@@ -90,11 +90,9 @@ TEST(CarMachine, ASwitchIsRefusedWhileTheEngineRevsAndSomeSaySo) {
     std::string tag;
     std::string button;
     bool note;
-  } refusals[] = {{"Supra", "set-1", true},
-                  {"Supra", "set-2", false},
-                  {"Mustang", "set-1", true},
-                  {"GTRR34", "set-1", true},
-                  {"CorvetteZR1", "set-1", true}};
+  } refusals[] = {{"Supra", "set-1", true},       {"Supra", "set-2", false},
+                  {"Mustang", "set-1", true},     {"GTRR34", "set-1", true},
+                  {"CorvetteZR1", "set-1", true}, {"CorvetteZR1", "cabin", true}};
   for (const auto& [tag, button, note] : refusals) {
     SCOPED_TRACE(testing::Message() << tag << " " << button);
     CarDrive drive(tag);

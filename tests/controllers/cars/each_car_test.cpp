@@ -131,6 +131,36 @@ TEST(Corvette, TheViewGoesInAndOutWithTheSound) {
   EXPECT_TRUE(drive.Sees("main-camera") && drive.Sees("tachometer"));
 }
 
+// From either seat: the inside sound, heard and revved, under the view that was there.
+TEST(Corvette, TheCabinChoiceTakesTheInsideSoundAndLeavesTheViewAsItIs) {
+  for (const bool inside : {false, true}) {
+    SCOPED_TRACE(inside ? "inside" : "outside");
+    CarDrive drive("CorvetteZR1");
+    drive.StartAndSettle();
+    if (inside) drive.Press("set-1");
+    drive.Press("cabin");
+    EXPECT_EQ(drive.probe().sound_set(), 1);
+    EXPECT_EQ(drive.Sees("main-camera"), !inside);
+    EXPECT_EQ(drive.Sees("tachometer"), !inside);
+    EXPECT_THAT(drive.Hear("Idling", 0.3), testing::Contains("AudioIdlingCorvetteInterior"));
+    drive.Wait(0.5);
+    EXPECT_THAT(drive.Hear("Idling", 0.5), ElementsAre("AudioIdlingCorvetteInterior"));
+    const auto ticked = [&drive](std::string_view choice) {
+      return drive.world().root().Find(choice)->children().back()->shown();
+    };
+    EXPECT_TRUE(ticked("cabin") && !ticked("set-0") && !ticked("set-1"));
+
+    drive.StabToTheLimiter();
+    EXPECT_THAT(drive.Hear("Corvette", 0.2),
+                AllOf(testing::Contains("AudioNRevLimiterCorvetteInterior"),
+                      testing::Each(testing::HasSubstr("Interior"))));
+    drive.LetItIdle();
+    drive.Press("set-0");
+    EXPECT_THAT(drive.Hear("Idling", 1), testing::Contains("AudioIdlingCorvette"));
+    EXPECT_TRUE(drive.Sees("main-camera"));
+  }
+}
+
 TEST(Huracan, EachDriveModeHasItsOwnIdleAndOnlyOneOutlastsAChange) {
   constexpr const char* kNormal = "AudioIdlingS1000RRAkra";
   constexpr const char* kSport = "AudioIdlingSportS1000RRAkra";

@@ -1,6 +1,7 @@
 #include "scenes/vehicle/vehicle_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/model_instance.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "players/common/sample_player.h"
 #include "presentation/vehicle_camera_zoom.h"
@@ -129,21 +132,59 @@ TEST(VehicleScene, ASwatchShowsTheColourThatItPaints) {
   EXPECT_EQ(dab.Get<Image>()->style.color, scene.stage->body.color);
 }
 
+// Only the Corvette's own switch of views leaves the tachometer on the screen.
 TEST(VehicleScene, ACarsViewChangesEvenWhileItRevsAndLeavesTheSoundAlone) {
-  for (const char* name : {"MotorhumScene-CorvetteZR1", "MotorhumScene-S1000RR"}) {
+  for (const auto& [name, tachometer_stays] :
+       {std::pair{"MotorhumScene-CorvetteZR1", true}, {"MotorhumScene-S1000RR", false}}) {
     SCOPED_TRACE(name);
     Drive drive(name);
     const Object& outside = *drive.world().root().Find("main-camera");
+    const Object& tachometer = *drive.world().root().Find("tachometer");
     drive.StartEngine();
     drive.Slide("throttle", 100);
     ASSERT_TRUE(drive.WaitFor(SoundState::kLimiter));
     drive.Press("console-view");
     EXPECT_FALSE(outside.shown());
+    EXPECT_EQ(tachometer.shown(), tachometer_stays);
     EXPECT_EQ(drive.probe().sound_set(), 0);
     drive.Lift();
     drive.Tap("default-view");
     EXPECT_TRUE(outside.shown() && drive.Shows("console-view"));
   }
+}
+
+// To the right, as the keyboard movers turn a model by the right arrow and the cameras orbit; the
+// ZX-10R's own turns the other way.
+TEST(VehicleScene, ATurntableTurnsItsVehicleToTheRight) {
+  const auto degrees_to_the_right = [](const Object& object) {
+    const Vec3 nose = object.transform().WorldRotation() * kAxisZ;
+    return glm::degrees(std::atan2(-nose.x, nose.z));
+  };
+  for (const auto& [scene, degrees] : {std::pair{"MotorhumScene-Ninja250", 30.F},
+                                       {"MotorhumScene-Alto", 30.F},
+                                       {"MotorhumScene-S1000RR", 30.F},
+                                       {"MotorhumScene-ZX10", -30.F}}) {
+    Drive drive(scene);
+    const Object& vehicle = *drive.world().root().Find("vehicle");
+    const float before = degrees_to_the_right(vehicle);
+    drive.Tap("turntable");
+    drive.Wait(1);
+    EXPECT_NEAR(degrees_to_the_right(vehicle) - before, degrees, 1.5) << scene;
+  }
+}
+
+// Its UI controller leaves the body to the painter, whose own first colour is red at 0.3.
+TEST(VehicleScene, TheJawaStartsOnItsPaintersOwnShade) {
+  Drive drive("MotorhumScene-Jawa");
+  drive.Step();
+  const Color body =
+      drive.world().root().Find("vehicle")->Get<ModelInstance>()->MaterialNamed("body").color;
+  EXPECT_NEAR(body.r, 0.7, 1e-5);
+  EXPECT_EQ(body.g + body.b, 0);
+  drive.Press("paint");
+  const auto* shade = dynamic_cast<const Slider*>(drive.world().ui().Find("shade"));
+  ASSERT_NE(shade, nullptr);
+  EXPECT_NEAR(shade->value(), 0.3, 1e-5);
 }
 
 TEST(VehicleScene, ACarsTailLampsGlowOnlyWithTheKeyOn) {
