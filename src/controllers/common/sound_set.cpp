@@ -107,11 +107,12 @@ void SoundSet::Join(std::span<const SoundSet> sets) {
 }
 
 void SoundSet::Play(Roles roles) const {
-  ForEachStarted(roles, [](SamplePlayer& player) { player.Play(); });
+  ForEachWithJoined(roles, [](SamplePlayer& player) { player.Play(); });
 }
 
+// A joined layer that is cut with the set's own keeps a release from sounding a blip it has left.
 void SoundSet::Stop(Roles roles) const {
-  ForEach(roles, [](SamplePlayer& player) { player.Stop(); });
+  ForEachWithJoined(roles, [](SamplePlayer& player) { player.Stop(); });
 }
 
 void SoundSet::Silence() const {
@@ -120,7 +121,7 @@ void SoundSet::Silence() const {
 
 float SoundSet::BlipGap(int rpm) const {
   float gap = 1;
-  ForEachStarted(profile_->blip_layers, [&](const SamplePlayer& layer) {
+  ForEachWithJoined(profile_->blip_layers, [&](const SamplePlayer& layer) {
     const BlipBand& band = layer.row().BandFor(rpm);
     if (band.start == BlipBand::Start::kNow) gap = 0;
     if (band.start == BlipBand::Start::kDelayed) gap = std::min(gap, band.delay);

@@ -25,9 +25,9 @@ struct SoundSetProfile {
   std::string_view recordings;  // a set of the player catalogue
   // Players of other sets. Each takes its role from the set's own player, if that has one.
   std::span<const std::string_view> borrowed = {};
-  // Players of the vehicle's other sets that this one starts too, after its own of the same role,
-  // such as a stock blip layer heard with an aftermarket set's. They stay their own set's, which
-  // alone stops them and lets them write the engine speed.
+  // Players of the vehicle's other sets that this one starts and stops too, after its own of the
+  // same role, such as a stock blip layer heard with an aftermarket set's. They stay their own
+  // set's, which alone silences them at the shut-down and lets them write the engine speed.
   std::span<const std::string_view> joined = {};
 
   LimiterRange limiter;
@@ -69,7 +69,7 @@ class SoundSet {
   std::span<const Member> lent() const { return lent_; }
   std::span<const Member> joined() const { return joined_; }
 
-  // Also starts the joined players of those roles.
+  // These also start and stop the joined players of those roles.
   void Play(Roles roles) const;
   void Stop(Roles roles) const;
   // Stops every player, also those that a plain stop lets play out.
@@ -98,7 +98,7 @@ class SoundSet {
             RunState& run);
   // The own players of those roles, then the joined ones.
   template <typename Visit>
-  void ForEachStarted(Roles roles, Visit&& visit) const {
+  void ForEachWithJoined(Roles roles, Visit&& visit) const {
     ForEach(roles, visit);
     for (const Member& member : joined_) {
       if (roles.Has(member.role)) visit(*member.player);

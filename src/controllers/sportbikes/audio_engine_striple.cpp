@@ -75,8 +75,9 @@ void AudioEngineSTriple::ExhaustAkra1Carbon() {
   if (!ChooseExhaust(BikeExhaust::kAkra1Carbon)) ShowWarning();
 }
 
+// The Akra1 2000 layer stops at every release, whichever the set; the stock one plays out.
 void AudioEngineSTriple::ReleaseBlip() {
-  sets_.all().back().Stop(role::Blip(2000));
+  sets_.all().back().Player(role::Blip(2000))->Stop();
   BikeMachine::ReleaseBlip();
 }
 

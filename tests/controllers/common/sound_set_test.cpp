@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "controllers/common/set_switcher.h"
@@ -99,6 +100,42 @@ TEST(JoinedPlayers, AJoinedLayerHasTheReverbOfThePlaceAndEndsWithTheEngine) {
     drive.Press("start");
     drive.Step();
     EXPECT_FALSE(SourceOf(drive, layer).is_playing()) << tag;
+  }
+}
+
+TEST(JoinedPlayers, AReleaseCutsAJoinedLayerWhereItCutsTheSetsOwnOfItsTarget) {
+  const struct {
+    std::string tag;
+    std::string set;
+    std::string layer;
+    bool at_top;  // past 7500 rpm, else just after a stab, in the lowest band
+    bool heard;   // from the release on
+  } releases[] = {
+      // The stock 2000 layer plays out, but the Akra1 one is stopped.
+      {"STriple", "1", "AudioNBLIP2000STriple", false, true},
+      {"STriple", "1", "AudioNBLIP2000STripleAkra1", false, false},
+      {"STriple", "0", "AudioNBLIP2000STriple", false, true},
+      // The top fall lets the 10000 layer come, and a coast-down does not.
+      {"Supra", "1", "AudioNBLIP10000Supra", false, false},
+      {"Supra", "0", "AudioNBLIP10000Supra", false, false},
+      {"Supra", "1", "AudioNBLIP10000Supra", true, true},
+      {"Supra", "0", "AudioNBLIP10000Supra", true, true},
+  };
+  for (const auto& [tag, set, layer, at_top, heard] : releases) {
+    const std::string label = fmt::format("{} set {} {}", tag, set, layer);
+    Drive drive("MotorhumScene-" + tag);
+    drive.Press("set-" + set);
+    drive.StartEngine();
+    drive.Slide("throttle", 100);
+    // The aftermarket blip is at its limiter by then, the stock one on its 10000 layer.
+    if (at_top) {
+      ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 >= 7500; })) << label;
+    }
+    drive.Lift();
+    if (drive.engine().itrate == kBlip) drive.ReleaseFrom(3000);
+    const SoundState band = at_top ? kTopFall : kCoastDown3000;
+    ASSERT_EQ(drive.engine().itrate, band) << label;
+    EXPECT_EQ(FirstSounds(drive, 1).contains(layer), heard) << label;
   }
 }
 
