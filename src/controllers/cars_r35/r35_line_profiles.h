@@ -124,9 +124,16 @@ inline constexpr BandEdges kSupraEdges[] = {
     {1500, 2999, kCoastDown3000},
 };
 
+// Its own 10000 layer tops the blips of the aftermarket set too.
+inline constexpr std::string_view kSupraTopLayer[] = {"AudioNBLIP10000Supra"};
+
 inline constexpr SoundSetProfile kSupraSets[] = {
     Stock("supra-stock", {8000, 8000}, kCarBands<kSupraEdges, kStockCuts>, 2),
-    AventadorAft1({8000, 8000}, 2.8),
+    [] {
+      SoundSetProfile set = AventadorAft1({8000, 8000}, 2.8);
+      set.joined = kSupraTopLayer;
+      return set;
+    }(),
     Titanium(kCarBands<kSupraEdges, kTitaniumCuts>),
 };
 

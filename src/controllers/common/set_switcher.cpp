@@ -1,5 +1,6 @@
 #include "controllers/common/set_switcher.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -16,7 +17,10 @@ SetSwitcher::SetSwitcher(Object& object, std::span<const SoundSetProfile> profil
                          EngineState& engine, RunState& run, std::vector<ExhaustLinks> exhausts)
     : Behaviour(object), exhausts_(std::move(exhausts)) {
   sets_.reserve(profiles.size());
-  for (const SoundSetProfile& profile : profiles) sets_.emplace_back(object, profile, engine, run);
+  for (const SoundSetProfile& profile : profiles) {
+    sets_.emplace_back(object, profile, profiles, engine, run);
+  }
+  for (SoundSet& set : sets_) set.Join(sets_);
   Select(0);
   ShowExhaust(0);
 }
@@ -25,6 +29,7 @@ void SetSwitcher::Select(int index, double linger) {
   index_ = index;
   for (const SoundSet& set : sets_) set.SetCurrent(&set == &current());
   current().sound_source().Show();
+  ShowLentPlayers(true);
   StopRoutine("ExhaustSoundDeactivate");
   if (linger > 0) {
     StartRoutine("ExhaustSoundDeactivate", ExhaustSoundDeactivate(linger));
@@ -50,6 +55,23 @@ Routine SetSwitcher::ExhaustSoundDeactivate(double linger) {
 
 void SetSwitcher::HideOtherSets() {
   for (const SoundSet& set : sets_) set.sound_source().SetShown(&set == &current());
+  ShowLentPlayers(false);
+}
+
+// A lent player sits outside the sound sources, and sounds while its set or one that joins it is
+// current, as if it were under both.
+void SetSwitcher::ShowLentPlayers(bool keep_others) const {
+  const auto in_current = [this](const SamplePlayer* player) {
+    return std::ranges::any_of(current().joined(), [player](const SoundSet::Member& member) {
+      return member.player == player;
+    });
+  };
+  for (const SoundSet& set : sets_) {
+    for (const SoundSet::Member& member : set.lent()) {
+      const bool shown = &set == &current() || in_current(member.player);
+      if (shown || !keep_others) member.player->object().SetShown(shown);
+    }
+  }
 }
 
 }  // namespace motorhum

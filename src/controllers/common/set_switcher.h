@@ -32,6 +32,8 @@ class SetSwitcher : public Behaviour {
  private:
   Routine ExhaustSoundDeactivate(double linger);
   void HideOtherSets();
+  // Shows the lent players that the current set plays; with `keep_others` false, hides the rest.
+  void ShowLentPlayers(bool keep_others) const;
 
   std::vector<SoundSet> sets_;
   std::vector<ExhaustLinks> exhausts_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/core.h>
 
 #include "players/blip/blip_clock.h"
 #include "players/blip/target_blip_player.h"
@@ -58,32 +61,58 @@ Casting CastingOf(const PlayerRow& row) {
   }
 }
 
+bool IsJoined(std::string_view name, std::span<const SoundSetProfile> sets) {
+  return std::ranges::any_of(sets, [name](const SoundSetProfile& set) {
+    return std::ranges::find(set.joined, name) != set.joined.end();
+  });
+}
+
 }  // namespace
 
-SoundSet::SoundSet(Object& parent, const SoundSetProfile& profile, EngineState& engine,
-                   RunState& run)
+SoundSet::SoundSet(Object& parent, const SoundSetProfile& profile,
+                   std::span<const SoundSetProfile> sets, EngineState& engine, RunState& run)
     : profile_(&profile), sound_source_(&parent.AddChild(std::string(profile.recordings))) {
   const Catalogue& catalogue = Catalogue::BuiltIn();
-  for (const std::string_view name : profile.borrowed) Cast(catalogue.Player(name), engine, run);
+  for (const std::string_view name : profile.borrowed) {
+    Cast(catalogue.Player(name), sets, engine, run);
+  }
   for (const PlayerRow& row : catalogue.players()) {
-    if (row.set->name == profile.recordings && row.started) Cast(row, engine, run);
+    if (row.set->name == profile.recordings && row.started) Cast(row, sets, engine, run);
   }
 }
 
 // The first player for a role keeps it: a borrowed one, or the limiter ahead of the gear limiter.
-void SoundSet::Cast(const PlayerRow& row, EngineState& engine, RunState& run) {
+void SoundSet::Cast(const PlayerRow& row, std::span<const SoundSetProfile> sets,
+                    EngineState& engine, RunState& run) {
   const Casting casting = CastingOf(row);
   if (casting.role == role::kNone || Player(casting.role)) return;
-  players_[std::countr_zero(casting.role.bits)] =
-      &casting.add(*sound_source_, row.name, engine, run);
+  const bool lent = IsJoined(row.name, sets);
+  SamplePlayer& player =
+      casting.add(lent ? *sound_source_->parent() : *sound_source_, row.name, engine, run);
+  players_[std::countr_zero(casting.role.bits)] = &player;
+  if (lent) lent_.push_back({casting.role, &player});
+}
+
+void SoundSet::Join(std::span<const SoundSet> sets) {
+  for (const std::string_view name : profile_->joined) {
+    const Member* found = nullptr;
+    for (const SoundSet& set : sets) {
+      for (const Member& member : set.lent_) {
+        if (&set != this && member.player->row().name == name) found = &member;
+      }
+    }
+    if (!found) throw std::out_of_range(fmt::format("no other sound set lends {}", name));
+    joined_.push_back(*found);
+  }
 }
 
 void SoundSet::Play(Roles roles) const {
-  ForEach(roles, [](SamplePlayer& player) { player.Play(); });
+  ForEachWithJoined(roles, [](SamplePlayer& player) { player.Play(); });
 }
 
+// A joined layer that is cut with the set's own keeps a release from sounding a blip it has left.
 void SoundSet::Stop(Roles roles) const {
-  ForEach(roles, [](SamplePlayer& player) { player.Stop(); });
+  ForEachWithJoined(roles, [](SamplePlayer& player) { player.Stop(); });
 }
 
 void SoundSet::Silence() const {
@@ -92,7 +121,7 @@ void SoundSet::Silence() const {
 
 float SoundSet::BlipGap(int rpm) const {
   float gap = 1;
-  ForEach(profile_->blip_layers, [&](const SamplePlayer& layer) {
+  ForEachWithJoined(profile_->blip_layers, [&](const SamplePlayer& layer) {
     const BlipBand& band = layer.row().BandFor(rpm);
     if (band.start == BlipBand::Start::kNow) gap = 0;
     if (band.start == BlipBand::Start::kDelayed) gap = std::min(gap, band.delay);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "controllers/common/release_band.h"
 #include "controllers/common/throttle.h"
@@ -24,6 +25,10 @@ struct SoundSetProfile {
   std::string_view recordings;  // a set of the player catalogue
   // Players of other sets. Each takes its role from the set's own player, if that has one.
   std::span<const std::string_view> borrowed = {};
+  // Players of the vehicle's other sets that this one starts and stops too, after its own of the
+  // same role, such as a stock blip layer heard with an aftermarket set's. They stay their own
+  // set's, which alone silences them at the shut-down and lets them write the engine speed.
+  std::span<const std::string_view> joined = {};
 
   LimiterRange limiter;
   std::span<const ReleaseBand> bands = {};  // every band that holds the speed runs, in this order
@@ -43,12 +48,29 @@ struct SoundSetProfile {
 
 class SoundSet {
  public:
-  // Places the players under a sound-source object of their own, a child of `parent`.
-  SoundSet(Object& parent, const SoundSetProfile& profile, EngineState& engine, RunState& run);
+  // A player and its role in the set that it belongs to.
+  struct Member {
+    Roles role;
+    SamplePlayer* player;
+  };
+
+  // Places the players under a sound-source object of their own, a child of `parent`, but for those
+  // that one of the vehicle's `sets` joins: they go beside it, so that they sound while it is
+  // hidden.
+  SoundSet(Object& parent, const SoundSetProfile& profile, std::span<const SoundSetProfile> sets,
+           EngineState& engine, RunState& run);
+
+  // Finds the players that this set joins among the vehicle's other sets. Throws std::out_of_range
+  // for one that none of them lends.
+  void Join(std::span<const SoundSet> sets);
 
   const SoundSetProfile& profile() const { return *profile_; }
   Object& sound_source() const { return *sound_source_; }
+  // The players of this set that others join, and those of others that this one joins.
+  std::span<const Member> lent() const { return lent_; }
+  std::span<const Member> joined() const { return joined_; }
 
+  // These also start and stop the joined players of those roles.
   void Play(Roles roles) const;
   void Stop(Roles roles) const;
   // Stops every player, also those that a plain stop lets play out.
@@ -73,11 +95,22 @@ class SoundSet {
   }
 
  private:
-  void Cast(const PlayerRow& row, EngineState& engine, RunState& run);
+  void Cast(const PlayerRow& row, std::span<const SoundSetProfile> sets, EngineState& engine,
+            RunState& run);
+  // The own players of those roles, then the joined ones.
+  template <typename Visit>
+  void ForEachWithJoined(Roles roles, Visit&& visit) const {
+    ForEach(roles, visit);
+    for (const Member& member : joined_) {
+      if (roles.Has(member.role)) visit(*member.player);
+    }
+  }
 
   const SoundSetProfile* profile_;
   Object* sound_source_;
   std::array<SamplePlayer*, Roles::kCount> players_{};
+  std::vector<Member> lent_;
+  std::vector<Member> joined_;
 };
 
 }  // namespace motorhum

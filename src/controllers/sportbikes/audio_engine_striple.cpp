@@ -35,6 +35,9 @@ constexpr BarConsole kSweepConsole{.segments = {kLateBarSegmentRows, kConsoleTop
 constexpr LimiterRange kLimiterRange{10000, 12000};
 constexpr std::string_view kPopEffects[] = {"ExhaustPopSTriple", "ExhaustPop2STriple"};
 
+// The stock 2000 layer is heard in every blip, whichever the exhaust.
+constexpr std::string_view kStockLowLayer[] = {"AudioNBLIP2000STriple"};
+
 constexpr SoundSetProfile kSets[] = {
     {.recordings = "striple-stock",
      .limiter = kLimiterRange,
@@ -42,6 +45,7 @@ constexpr SoundSetProfile kSets[] = {
      .starter_time = 1.2,
      .blip_layers = Blips(2000, 5000) | role::Blip(10000)},
     {.recordings = "striple-akra1",
+     .joined = kStockLowLayer,
      .limiter = kLimiterRange,
      .bands = kAkra1Bands,
      .starter_time = 1.1,
@@ -71,8 +75,9 @@ void AudioEngineSTriple::ExhaustAkra1Carbon() {
   if (!ChooseExhaust(BikeExhaust::kAkra1Carbon)) ShowWarning();
 }
 
+// The Akra1 2000 layer stops at every release, whichever the set; the stock one plays out.
 void AudioEngineSTriple::ReleaseBlip() {
-  sets_.all().back().Stop(role::Blip(2000));
+  sets_.all().back().Player(role::Blip(2000))->Stop();
   BikeMachine::ReleaseBlip();
 }
 
