@@ -62,8 +62,8 @@ void ChaseCamera::Update() {
 }
 
 void KeepsUp::Update() {
-  const float x = leader_.WorldPosition().x;
-  transform().position.x = period_ > 0 ? period_ * std::round(x / period_) : x;
+  const float z = leader_.WorldPosition().z;
+  transform().position.z = period_ > 0 ? period_ * std::round(z / period_) : z;
 }
 
 }  // namespace motorhum

@@ -52,7 +52,7 @@ class ChaseCamera : public Behaviour {
   float speed_ = 0;  // lags behind the body's
 };
 
-// Keeps scenery level with `leader` along the world's x. Scenery that repeats every `period` metres
+// Keeps scenery level with `leader` along the world's z. Scenery that repeats every `period` metres
 // jumps by that much, and so seems to stand still and to have no end.
 class KeepsUp : public Behaviour {
  public:

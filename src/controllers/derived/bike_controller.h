@@ -1,5 +1,7 @@
 // Rides the drag bike: while a gear is in, it drives its object's body along the object's -x at the
 // engine's road speed, and leans and steers it. A hard hit on anything but the track ends the ride.
+// The body's speed along the world's x is its speed sideways, so the track has to run along z: the
+// steering fades as that speed grows, and only a hit at more than 40 km/h of it is hard.
 #pragma once
 
 #include <string_view>

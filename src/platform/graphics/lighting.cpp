@@ -85,12 +85,9 @@ Lighting Lighting::Of(std::string_view place) {
   return Studio();
 }
 
-Lighting Lighting::EndlessAlongX() const {
-  const auto turn = [](Vec3& way) { way = {-way.z, way.y, way.x}; };
+Lighting Lighting::EndlessAlongZ() const {
   Lighting endless = *this;
-  turn(endless.key_direction);
   for (StripLight& strip : endless.strips) {
-    for (Vec3* way : {&strip.center, &strip.half_length, &strip.half_width}) turn(*way);
     if (strip.spacing == 0) strip.spacing = 3 * glm::length(strip.half_length);
   }
   return endless;

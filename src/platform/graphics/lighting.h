@@ -29,8 +29,9 @@ struct Lighting {
   // The light of the model "garage", "road" or "tunnel"; for any other name, a plain studio.
   static Lighting Of(std::string_view place);
 
-  // For a vehicle that travels along x: turned so that +z becomes -x, with every strip repeated.
-  Lighting EndlessAlongX() const;
+  // For a vehicle that travels along z, which is the way that the strips run: every strip repeated
+  // along its length.
+  Lighting EndlessAlongZ() const;
 
   Sky sky;
   std::vector<StripLight> strips;

@@ -18,7 +18,7 @@
 namespace motorhum {
 namespace {
 
-constexpr Vec3 kBikeSize{2.1F, 1.2F, 0.8F};
+constexpr Vec3 kBikeSize{0.8F, 1.2F, 2.1F};  // the box stays with the world's axes
 constexpr float kRollingDrag = 0.5F;
 constexpr float kFullStick = 0.95F;  // at 1 the bike would stop steering
 
@@ -116,16 +116,19 @@ void AddDust(Object& frame, BikeController& rider) {
 }  // namespace
 
 void BuildDrag(SceneContext& context) {
+  // The rider drives the bike along its -x, which is turned to point down the track.
   Object& bike = context.world.AddObject("bike");
   const Vec3 half_height{0, kBikeSize.y / 2, 0};
   bike.transform().position = kDragStart + half_height;
+  bike.transform().Rotate(kAxisY, 90);
   auto& body = bike.Add<Body>(kBikeSize);
   body.drag = kRollingDrag;
 
-  // On the ground under the bike, nose to +z. The model leans in it; the camera does not.
+  // On the ground under the bike, nose to the bike's -x. The model leans in it; the camera does
+  // not.
   Object& frame = bike.AddChild("frame");
   frame.transform().position = -half_height;
-  FaceDownTheTrack(frame.transform());
+  frame.transform().Rotate(kAxisY, -90);
   frame.Add<SmoothRide>(body);
 
   VehicleScene scene(context, DragBike(), &frame);

@@ -21,15 +21,14 @@ constexpr float kFarEnd = 2000;
 constexpr float kSceneryPeriod = 30;
 constexpr float kSight = 450;
 
-constexpr Vec3 kBarrierSize{0.6F, 2, 4};
+constexpr Vec3 kBarrierSize{4, 2, 0.6F};  // across a lane
 constexpr float kLeftLaneBarriers[] = {600, 950, 1300, 1650};
 
-Vec3 At(float along, float sideways = 0) { return {-along, 0, sideways}; }
+Vec3 At(float along, float sideways = 0) { return {sideways, 0, along}; }
 
 Object& AddModel(Object& parent, std::string_view name, Vec3 position = {}) {
   Object& object = parent.AddChild(std::string(name));
   object.transform().position = position;
-  FaceDownTheTrack(object.transform());
   object.Add<ModelInstance>(name);
   return object;
 }
@@ -37,7 +36,7 @@ Object& AddModel(Object& parent, std::string_view name, Vec3 position = {}) {
 // Drawn only from near enough.
 void AddLandmark(Object& parent, std::string_view name, Vec3 position, const Transform& rider) {
   parent.Add<EveryFrame>([&landmark = AddModel(parent, name, position), &rider] {
-    landmark.SetShown(std::abs(landmark.transform().position.x - rider.WorldPosition().x) < kSight);
+    landmark.SetShown(std::abs(landmark.transform().position.z - rider.WorldPosition().z) < kSight);
   });
 }
 
@@ -49,7 +48,7 @@ void AddSolid(Object& parent, std::string_view name, Vec3 middle, Vec3 size) {
 
 void AddPieces(Object& track) {
   const auto ground = [&](std::string_view name, float from, float to) {
-    AddSolid(track, name, At((from + to) / 2) - kAxisY / 2.F, {to - from, 1, 2 * kHalfWidth});
+    AddSolid(track, name, At((from + to) / 2) - kAxisY / 2.F, {2 * kHalfWidth, 1, to - from});
   };
   ground(BikeController::kStartArea, kBackEnd, kStartLine);
   ground(BikeController::kStrip, kStartLine, kFinishLine);
@@ -57,7 +56,7 @@ void AddPieces(Object& track) {
 
   const auto wall = [&](std::string_view name, float side) {
     AddSolid(track, name, At((kBackEnd + kFarEnd) / 2, side * (kHalfWidth + 0.5F)),
-             {kFarEnd - kBackEnd, 4, 1});
+             {1, 4, kFarEnd - kBackEnd});
   };
   wall(BikeController::kLeftWall, 1);
   wall(BikeController::kRightWall, -1);
@@ -77,14 +76,12 @@ void AddBarriers(Object& track, const Transform& rider) {
 Object& AddPlace(Object& track, std::string_view model, std::string_view light,
                  const Transform& rider) {
   Object& place = track.AddChild(std::string(light));
-  place.Add<Environment>(Lighting::Of(light).EndlessAlongX());
+  place.Add<Environment>(Lighting::Of(light).EndlessAlongZ());
   AddModel(place, model).Add<KeepsUp>(rider, kSceneryPeriod);
   return place;
 }
 
 }  // namespace
-
-void FaceDownTheTrack(Transform& transform) { transform.Rotate(kAxisY, -90); }
 
 void BuildDragTrack(World& world, const Transform& rider, LocationLinks& places) {
   Object& track = world.AddObject("track");

@@ -1,5 +1,6 @@
-// The drag strip: two lanes between walls, from the origin down the world's -x, with barriers in
-// the left lane and across both ends.
+// The drag strip: two lanes between walls, from the origin down the world's +z, with barriers in
+// the left lane and across both ends. Its models are made in the track's axes, which are the
+// world's: a bike that rides it straight has no speed along x.
 #pragma once
 
 #include "controllers/common/links.h"
@@ -8,10 +9,7 @@
 namespace motorhum {
 
 // The middle of the right lane, just short of the start line.
-inline constexpr Vec3 kDragStart{0, 0, -3.6F};
-
-// From the track's axes, and a model's, to the world's: the nose comes to point down the track.
-void FaceDownTheTrack(Transform& transform);
+inline constexpr Vec3 kDragStart{-3.6F, 0, 0};
 
 // The scenery keeps up with `rider`. Enters its three places in `places`.
 void BuildDragTrack(World& world, const Transform& rider, LocationLinks& places);

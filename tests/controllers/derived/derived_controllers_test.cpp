@@ -1,4 +1,5 @@
 // What the drag bike, the split ZX10 and the partial Huracan do otherwise than their models.
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "controllers/common/gauge.h"
 #include "controllers/derived/bike_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
 #include "support/drive.h"
 
 namespace motorhum {
@@ -43,10 +45,20 @@ class DragRun : public testing::TestWithParam<int> {
     drive.Slide("throttle", 100);
     drive.Lift();
     ASSERT_GE(engine.rpm1, 8000);
-    ASSERT_EQ(place.x, 0);
+    ASSERT_EQ(place.z, 0);
     drive.Slide("clutch", 100);
     drive.Lift();
-    ASSERT_TRUE(drive.WaitUntil([&] { return place.x < -5; }, 2));
+    ASSERT_TRUE(drive.WaitUntil([&] { return place.z > 5; }, 2));
+  }
+
+  void LaunchAndShiftToTop() {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (int gear = 2; gear <= 5; ++gear) {
+      ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 12000; }));
+      drive.Tap("gear-up");
+      ASSERT_EQ(engine.gear, gear);
+      ASSERT_TRUE(IsPullingInGear(engine.itrate));
+    }
   }
 
   void Steer(float stick, double seconds) {
@@ -55,38 +67,91 @@ class DragRun : public testing::TestWithParam<int> {
     drive.Lift();
   }
 
+  // The track runs down +z, and its right is -x.
+  float DegreesToTheRight() {
+    const Vec3 way = Named(drive, "bike").transform().rotation * -kAxisX;
+    return glm::degrees(std::atan2(-way.x, way.z));
+  }
+
   Drive drive{kDrag};
   const EngineState& engine = drive.engine();
   const Vec3& place = Named(drive, "bike").transform().position;
   const BikeController& rider = *Named(drive, "bike").Get<BikeController>();
 };
 
-TEST_P(DragRun, LaunchesShiftsScrapesTheWallAndCrashesAtTheFarEnd) {
-  ASSERT_NO_FATAL_FAILURE(Launch());
-  for (int gear = 2; gear <= 5; ++gear) {
-    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 12000; }));
-    drive.Tap("gear-up");
-    ASSERT_EQ(engine.gear, gear);
-    ASSERT_TRUE(IsPullingInGear(engine.itrate));
-  }
-  Steer(0.5F, 1.2);
-  EXPECT_LT(rider.anglelean(), -30);
-  ASSERT_TRUE(drive.WaitUntil([&] { return place.x < -1900; }, 60));
-  EXPECT_NEAR(place.z, -7.2, 0.05);
+TEST_P(DragRun, RunsItsQuarterMileAndHitsTheFarEndHeadOnInOnePiece) {
+  ASSERT_NO_FATAL_FAILURE(LaunchAndShiftToTop());
+  ASSERT_TRUE(drive.WaitUntil([&] { return place.z > 1.5F + 402.3F; }, 60));
+  EXPECT_NEAR(place.x, -3.6, 1e-3) << "still in its lane at the finish line";
+  ASSERT_TRUE(drive.WaitUntil([&] { return place.z > 1900; }, 60));
   EXPECT_GT(engine.bikespeed, 250);
+  drive.Wait(2);
+  EXPECT_NEAR(place.z, 2000 - 0.3F - 2.1F / 2, 0.05) << "its nose against the barrier";
   EXPECT_FALSE(rider.crashed());
-
-  ASSERT_TRUE(drive.WaitUntil([&] { return rider.crashed(); }));
-  EXPECT_NEAR(place.x, -2000, 2);
-  EXPECT_FALSE(Named(drive, "vehicle").shown());
-
-  drive.Tap("ride-again");
-  drive.Wait(0.1);
   EXPECT_TRUE(Named(drive, "vehicle").shown());
-  EXPECT_EQ(Named(drive, "bike").transform().position.x, 0);
-  EXPECT_EQ(engine.ikeyinfromtouch, KeyState::kOff);
-  EXPECT_EQ(engine.itrate, kOff);
-  EXPECT_THAT(drive.warnings(), testing::IsEmpty());
+}
+
+TEST_P(DragRun, SteersAtTopSpeedAndScrapesTheWallInOnePiece) {
+  ASSERT_NO_FATAL_FAILURE(LaunchAndShiftToTop());
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.bikespeed > 250; }, 60));
+  Steer(0.5F, 1);
+  EXPECT_LT(rider.anglelean(), -25);
+  EXPECT_GT(DegreesToTheRight(), 5) << "a whole second of steering at the full rate is six";
+  ASSERT_TRUE(drive.WaitUntil([&] { return place.z > 1900; }, 60));
+  EXPECT_NEAR(place.x, -7.2, 0.05);
+  EXPECT_FALSE(rider.crashed());
+}
+
+// At rest in first gear it turns on the spot to face the left wall, and at full throttle it then
+// crosses the track at well over 40 km/h sideways: a hard hit from the side.
+TEST(DragBike, CrashesOnlyWhenItHitsSomethingOffTheTrackHardFromTheSide) {
+  for (const bool barrier_in_the_way : {false, true}) {
+    Drive drive(kDrag);
+    Object& bike = Named(drive, "bike");
+    const BikeController& rider = *bike.Get<BikeController>();
+    const Body& body = *bike.Get<Body>();
+    if (barrier_in_the_way) {  // one more, in the left lane beside the start
+      Object& barrier = drive.world().AddObject("barrier");
+      barrier.transform().position = {5, 1, 0.6F};
+      barrier.Add<Collider>(Vec3{4, 2, 0.6F});
+    }
+    drive.StartEngine();
+    drive.Tap("gear-up");
+    while (glm::dot(bike.transform().rotation * -kAxisX, kAxisX) < 0.99F) {
+      drive.Slide("steer", -0.5F);
+      drive.Wait(1.4);
+      drive.Lift();
+      drive.Wait(1.3);
+    }
+    ASSERT_EQ(bike.transform().position, Vec3(-3.6F, 0.6F, 0));
+
+    float sideways = 0;  // km/h, as it last went
+    drive.Slide("throttle", 100);
+    ASSERT_TRUE(drive.WaitUntil(
+        [&] {
+          if (body.velocity.x > 0) sideways = body.velocity.x / 5 / BikeController::kMetresPerUnit;
+          return rider.crashed() || (sideways > 0 && body.velocity.x == 0);
+        },
+        2));
+    EXPECT_GT(sideways, 50);
+    EXPECT_EQ(rider.crashed(), barrier_in_the_way);
+    EXPECT_NE(Named(drive, "vehicle").shown(), barrier_in_the_way);
+    if (!barrier_in_the_way) {
+      EXPECT_NEAR(bike.transform().position.x, 7.2, 0.05) << "against the left wall";
+      continue;
+    }
+
+    drive.Tap("ride-again");
+    drive.Wait(0.1);
+    EXPECT_TRUE(Named(drive, "vehicle").shown());
+    Object& again = Named(drive, "bike");
+    EXPECT_EQ(again.transform().position.x, -3.6F) << "back in its lane";
+    EXPECT_GT(glm::dot(again.transform().rotation * -kAxisX, kAxisZ), 0.9999F)
+        << "and facing down the track";
+    EXPECT_EQ(drive.engine().ikeyinfromtouch, KeyState::kOff);
+    EXPECT_EQ(drive.engine().itrate, kOff);
+    EXPECT_THAT(drive.warnings(), testing::IsEmpty());
+  }
 }
 
 TEST_P(DragRun, ComesToRestInNeutralAndStaysThereInFirst) {
@@ -98,12 +163,12 @@ TEST_P(DragRun, ComesToRestInNeutralAndStaysThereInFirst) {
   drive.Tap("gear-down");
   ASSERT_TRUE(drive.WaitFor(kIdle, 30));
   drive.Wait(15);
-  const float stood_at = place.x;
+  const float stood_at = place.z;
   drive.Wait(1);
   drive.Tap("gear-up");
   drive.Wait(1);
   EXPECT_EQ(engine.gear, 1);
-  EXPECT_NEAR(place.x, stood_at, 0.05);
+  EXPECT_NEAR(place.z, stood_at, 0.05);
 }
 
 TEST_P(DragRun, ClunksIntoFirstGearOnly) {
