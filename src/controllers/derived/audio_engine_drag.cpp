@@ -63,9 +63,11 @@ constexpr BikeProfile kProfile = [] {
 AudioEngineDrag::AudioEngineDrag(Object& object, RunState& run, ControllerLinks links)
     : BikeMachine(object, run, kProfile, std::move(links)) {}
 
-// Every visit begins with the key off.
+// Every visit begins with the key off. An engine left running stops before the first physics
+// step, which would otherwise ride the new bike off at the old one's gear and speed.
 void AudioEngineDrag::Start() {
   if (engine_.ikeyinfromtouch == KeyState::kOn) KeyInFromTouch();
+  if (ignition_.StopWanted()) StopEngine();
 }
 
 void AudioEngineDrag::Update() {

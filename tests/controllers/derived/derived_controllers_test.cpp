@@ -150,6 +150,9 @@ TEST(DragBike, CrashesOnlyWhenItHitsSomethingOffTheTrackHardFromTheSide) {
         << "and facing down the track";
     EXPECT_EQ(drive.engine().ikeyinfromtouch, KeyState::kOff);
     EXPECT_EQ(drive.engine().itrate, kOff);
+    const Vec3 start = again.transform().position;
+    drive.Wait(2);
+    EXPECT_EQ(again.transform().position, start) << "and standing still";
     EXPECT_THAT(drive.warnings(), testing::IsEmpty());
   }
 }
