@@ -7,6 +7,7 @@
 namespace motorhum {
 
 App::App(const AppOptions& options) : settings_(options.settings), world_(options.world) {
+  options.world.assets.WarnOfUnreadFiles();
   world_.audio().clips().set_needed_seconds([](const std::string& name) {
     const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
     return row == nullptr ? 0 : row->NeededSeconds();
