@@ -63,6 +63,10 @@ struct DataChunk {
   std::uint64_t promised = 0;
   std::uint64_t present = 0;
   std::uint32_t bytes_per_second = 0;
+  std::uint32_t bytes_per_frame = 1;
+
+  // Less than a frame short is a miscounted pad byte, not a cut.
+  bool IsCut() const { return present + bytes_per_frame <= promised; }
 };
 
 // Writers that cannot seek back leave a length this large, or larger, for "until the end".
@@ -113,7 +117,10 @@ std::optional<DataChunk> DataChunkOf(const std::filesystem::path& file) {
       if (!long_chunk && size >= kLengthUnknown) chunk.promised = chunk.present;
       return chunk;
     }
-    if (id == "fmt " && size >= 12 && read(12)) chunk.bytes_per_second = number(8, 4);
+    if (id == "fmt " && size >= 14 && read(14)) {
+      chunk.bytes_per_second = number(8, 4);
+      chunk.bytes_per_frame = std::max(1U, static_cast<std::uint32_t>(number(12, 2)));
+    }
     if (id == "ds64" && size >= 16 && read(16)) long_data = number(8, 8);
     at += size + size % 2;
   }
@@ -149,7 +156,7 @@ Clip Clip::Read(const std::filesystem::path& file) {
   const double ratio = double{kSampleRate} / sound.samplerate();
   Require(channels <= 2, fmt::format("it has {} channels, not one or two", channels));
   Require(src_is_valid_ratio(ratio), fmt::format("its rate is {} Hz", sound.samplerate()));
-  if (const auto data = DataChunkOf(file); data && data->present < data->promised) {
+  if (const auto data = DataChunkOf(file); data && data->IsCut()) {
     throw std::runtime_error(
         fmt::format("it is damaged: it ends after {} of the {} that its header gives",
                     Length(data->present, data->bytes_per_second),

@@ -95,6 +95,7 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
       {"Header", wav.substr(0, sound), "ends after 0 s of the 1 s"},
       {"Whole", wav, ""},
       {"WholeRf64", rf64, ""},
+      {"PadByteCounted", with_length(kSampleRate * 2 + 1), ""},
       // What writers leave that cannot go back to fill the length in.
       {"Streamed", with_length(0xFFFFFFFF), ""},
       {"StreamedBySox", with_length(0x7FFFF000), ""},
