@@ -1,11 +1,17 @@
 #include "scenes/app.h"
 
+#include "players/catalogue/catalogue.h"
 #include "scenes/overlays.h"
 #include "scenes/scene_table.h"
 
 namespace motorhum {
 
 App::App(const AppOptions& options) : settings_(options.settings), world_(options.world) {
+  options.world.assets.WarnOfUnreadFiles();
+  world_.audio().clips().set_needed_seconds([](const std::string& name) {
+    const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
+    return row == nullptr ? 0 : row->NeededSeconds();
+  });
   if (!options.preferences.empty()) world_.preferences().Open(options.preferences);
   RegisterScenes(context_);
   BuildOverlays(context_);

@@ -1,7 +1,11 @@
 #include "platform/audio/clip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,6 +58,81 @@ std::string Reason(const SndfileHandle& sound) {
   return std::string(sentence.substr(0, sentence.find_last_not_of('.') + 1));
 }
 
+// What the data chunk of a WAV file promises, and what the file still holds of it.
+struct DataChunk {
+  std::uint64_t promised = 0;
+  std::uint64_t present = 0;
+  std::uint32_t bytes_per_second = 0;
+  std::uint32_t bytes_per_frame = 1;
+
+  // Less than a frame short is a miscounted pad byte, not a cut.
+  bool IsCut() const { return present + bytes_per_frame <= promised; }
+};
+
+// Writers that cannot seek back leave a length this large, or larger, for "until the end".
+constexpr std::uint64_t kLengthUnknown = 0x7FFFF000;
+// Far more than any writer puts before the sound.
+constexpr int kMostChunks = 1000;
+
+// libsndfile plays a WAV file that was cut off as if it were whole, so its data chunk is measured
+// here. Empty for any other kind of file, and for one whose chunks make no sense.
+std::optional<DataChunk> DataChunkOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 16> head{};
+  const auto read = [&](std::size_t count) {
+    return in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(count)) &&
+           in.gcount() == static_cast<std::streamsize>(count);
+  };
+  const auto tag = [&](std::size_t offset = 0) {
+    return std::string(reinterpret_cast<const char*>(&head[offset]), 4);
+  };
+  if (!read(12) || tag(8) != "WAVE") return std::nullopt;
+  const std::string container = tag();
+  const bool big_endian = container == "RIFX";
+  const bool rf64 = container == "RF64";
+  if (!big_endian && !rf64 && container != "RIFF") return std::nullopt;
+  const auto number = [&](std::size_t offset, std::size_t bytes) {
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < bytes; ++i) {
+      value = value << 8 | head[big_endian ? offset + i : offset + bytes - 1 - i];
+    }
+    return value;
+  };
+
+  std::error_code error;
+  const std::uint64_t file_size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  DataChunk chunk;
+  std::optional<std::uint64_t> long_data;  // RF64 keeps it in its ds64 chunk
+  std::uint64_t at = 12;
+  for (int chunks = 0; chunks < kMostChunks && at + 8 <= file_size; ++chunks) {
+    if (!in.seekg(static_cast<std::streamoff>(at)) || !read(8)) break;
+    const std::string id = tag();
+    const std::uint64_t size = number(4, 4);
+    at += 8;
+    if (id == "data") {
+      const bool long_chunk = rf64 && size == 0xFFFFFFFF && long_data;
+      chunk.present = file_size - at;
+      chunk.promised = long_chunk ? *long_data : size;
+      if (!long_chunk && size >= kLengthUnknown) chunk.promised = chunk.present;
+      return chunk;
+    }
+    if (id == "fmt " && size >= 14 && read(14)) {
+      chunk.bytes_per_second = number(8, 4);
+      chunk.bytes_per_frame = std::max(1U, static_cast<std::uint32_t>(number(12, 2)));
+    }
+    if (id == "ds64" && size >= 16 && read(16)) long_data = number(8, 8);
+    at += size + size % 2;
+  }
+  return std::nullopt;
+}
+
+// The length that a file's data chunk promises, in seconds where the file says how fast it goes.
+std::string Length(std::uint64_t bytes, std::uint32_t bytes_per_second) {
+  if (bytes_per_second == 0) return fmt::format("{} bytes", bytes);
+  return fmt::format("{:.3g} s", static_cast<double>(bytes) / bytes_per_second);
+}
+
 bool IsFloatingPoint(int format) {
   const int encoding = format & SF_FORMAT_SUBMASK;
   return encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE;
@@ -77,6 +156,12 @@ Clip Clip::Read(const std::filesystem::path& file) {
   const double ratio = double{kSampleRate} / sound.samplerate();
   Require(channels <= 2, fmt::format("it has {} channels, not one or two", channels));
   Require(src_is_valid_ratio(ratio), fmt::format("its rate is {} Hz", sound.samplerate()));
+  if (const auto data = DataChunkOf(file); data && data->IsCut()) {
+    throw std::runtime_error(
+        fmt::format("it is damaged: it ends after {} of the {} that its header gives",
+                    Length(data->present, data->bytes_per_second),
+                    Length(data->promised, data->bytes_per_second)));
+  }
   Require(sound.frames() > 0, "it holds no sound");
   Require(sound.frames() / sound.samplerate() < kMaxSeconds,
           fmt::format("it is damaged, or longer than {} s", kMaxSeconds));

@@ -35,11 +35,24 @@ Clip ClipLibrary::Find(const std::string& name) {
     for (const char* extension : {".wav", ".flac", ".ogg"}) {
       const std::filesystem::path file = paths_.user / "clips" / (name + extension);
       if (std::error_code ignored; !std::filesystem::exists(file, ignored)) continue;
-      if (auto clip = TryRead(file, "using the made clip")) return *std::move(clip);
+      if (auto clip = TryRead(file, "using the made clip")) {
+        CheckLength(name, file, *clip);
+        return *std::move(clip);
+      }
     }
   }
   auto clip = TryRead(paths_.made / "clips" / (name + ".wav"), "it will be silent");
   return clip ? *std::move(clip) : Clip::Silence(kMissingSeconds);
+}
+
+void ClipLibrary::CheckLength(const std::string& name, const std::filesystem::path& file,
+                              const Clip& clip) {
+  // Resampling may leave it a sample or so short of what it was.
+  constexpr Samples kSlack = kSampleRate / 1000;
+  const double needed = needed_ ? needed_(name) : 0;
+  if (clip.length() + kSlack >= ToSamples(needed) || !too_short_.insert(file).second) return;
+  log::Warning("{}: it lasts {:.3g} s, but its player needs {:.3g} s; using it all the same",
+               file.string(), ToSeconds(clip.length()), needed);
 }
 
 std::optional<Clip> ClipLibrary::TryRead(const std::filesystem::path& file, const char* fallback) {

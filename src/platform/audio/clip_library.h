@@ -1,6 +1,7 @@
 // Finds clips by name and shares them between sources. Main thread only.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,13 @@ class ClipLibrary {
   // The length of the silence that stands in for a clip that cannot be found at all.
   static constexpr double kMissingSeconds = 20;
 
+  // The seconds that the clip of a name must last, or 0 where any length will do.
+  using NeededSeconds = std::function<double(const std::string& name)>;
+
   explicit ClipLibrary(AssetPaths paths) : paths_(std::move(paths)) {}
+
+  // A file of the user's that is shorter is used all the same, with a warning.
+  void set_needed_seconds(NeededSeconds needed) { needed_ = std::move(needed); }
 
   // The user's clips/<name>.wav, .flac or .ogg, else the made one, else a silence. Each file that
   // lets it down gets one warning a run.
@@ -41,11 +48,14 @@ class ClipLibrary {
 
   Clip Find(const std::string& name);
   std::optional<Clip> TryRead(const std::filesystem::path& file, const char* fallback);
+  void CheckLength(const std::string& name, const std::filesystem::path& file, const Clip& clip);
 
   AssetPaths paths_;
   std::map<std::string, Entry> loaded_;
   std::map<std::string, std::shared_ptr<const Clip>> registered_;
+  NeededSeconds needed_;
   std::set<std::filesystem::path> unreadable_;
+  std::set<std::filesystem::path> too_short_;
 };
 
 }  // namespace motorhum

@@ -11,10 +11,15 @@ const Catalogue& Catalogue::BuiltIn() {
   return catalogue;
 }
 
-const PlayerRow& Catalogue::Player(std::string_view name) const {
+const PlayerRow* Catalogue::FindPlayer(std::string_view name) const {
   const auto found = players_by_name_.find(name);
-  if (found == players_by_name_.end()) throw CatalogueError(fmt::format("no player {}", name));
-  return *found->second;
+  return found == players_by_name_.end() ? nullptr : found->second;
+}
+
+const PlayerRow& Catalogue::Player(std::string_view name) const {
+  const PlayerRow* row = FindPlayer(name);
+  if (row == nullptr) throw CatalogueError(fmt::format("no player {}", name));
+  return *row;
 }
 
 const PopRow& Catalogue::Pop(std::string_view name) const {

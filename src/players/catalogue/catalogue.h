@@ -40,6 +40,8 @@ class Catalogue {
   const std::deque<PlayerRow>& players() const { return players_; }
   const std::deque<PopRow>& pops() const { return pops_; }
 
+  // Null for a name that has no row.
+  const PlayerRow* FindPlayer(std::string_view name) const;
   // These throw a CatalogueError for a name that has no row.
   const PlayerRow& Player(std::string_view name) const;
   const PopRow& Pop(std::string_view name) const;

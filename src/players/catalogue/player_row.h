@@ -133,6 +133,8 @@ struct PlayerRow {
   double SecondsAt(std::size_t step) const { return static_cast<double>(step) * step_ms / 1000.0; }
   // The clip time that the RPM table covers.
   double TableSeconds() const { return SecondsAt(rpm.size()); }
+  // The shortest recording that the player can use: as long as its RPM table, if it has one.
+  double NeededSeconds() const { return rpm.empty() ? 0 : TableSeconds(); }
   // The position-table entry for a start at this speed, clamped to the table.
   std::size_t EntryFor(int start_rpm) const;
   double PositionFor(int start_rpm) const { return positions[EntryFor(start_rpm)]; }

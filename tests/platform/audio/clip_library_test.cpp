@@ -12,7 +12,9 @@
 namespace motorhum {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -66,6 +68,73 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningEach) {
     library_.Load(name);
     EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("user/clips/" + name + ".wav: ")));
   }
+}
+
+// libsndfile would play what is left of a cut file as if it were whole.
+TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
+  const std::vector<float> second(kSampleRate, 0.25F);
+  Write("wav.wav", second);
+  Write("rf64.wav", second, SF_FORMAT_RF64 | SF_FORMAT_PCM_16);
+  const std::string wav = folder_.Read("wav.wav");
+  const std::string rf64 = folder_.Read("rf64.wav");
+  const std::size_t sound = wav.find("data") + 8;
+  const auto with_length = [&](std::uint32_t length) {
+    std::string bytes = wav;
+    for (std::size_t i = 0; i < 4; ++i) bytes[sound - 4 + i] = static_cast<char>(length >> 8 * i);
+    return bytes;
+  };
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string warning;  // none where the file is whole
+  } cases[] = {
+      {"Cut", wav.substr(0, 100), "ends after 0.000635 s of the 1 s that its header gives"},
+      {"Half", wav.substr(0, sound + kSampleRate), "ends after 0.5 s of the 1 s"},
+      {"HalfRf64", rf64.substr(0, rf64.find("data") + 8 + kSampleRate),
+       "ends after 0.5 s of the 1 s"},
+      {"Header", wav.substr(0, sound), "ends after 0 s of the 1 s"},
+      {"Whole", wav, ""},
+      {"WholeRf64", rf64, ""},
+      {"PadByteCounted", with_length(kSampleRate * 2 + 1), ""},
+      // What writers leave that cannot go back to fill the length in.
+      {"Streamed", with_length(0xFFFFFFFF), ""},
+      {"StreamedBySox", with_length(0x7FFFF000), ""},
+  };
+  for (const auto& [name, bytes, warning] : cases) {
+    log_.warnings.clear();
+    Write("made/clips/" + name + ".wav", std::vector<float>(123));
+    folder_.Write("user/clips/" + name + ".wav", bytes);
+    const Samples length = library_.Load(name)->length();
+    if (warning.empty()) {
+      EXPECT_EQ(length, kSampleRate) << name;
+      EXPECT_THAT(log_.warnings, testing::IsEmpty()) << name;
+    } else {
+      EXPECT_EQ(length, 123) << name;
+      EXPECT_THAT(log_.warnings,
+                  ElementsAre(AllOf(HasSubstr("user/clips/" + name + ".wav: it is damaged: it "),
+                                    HasSubstr(warning), EndsWith("; using the made clip"))));
+    }
+  }
+}
+
+TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
+  library_.set_needed_seconds([](const std::string& name) { return name == "Idle" ? 0 : 7.2; });
+  const auto seconds = [](double length) { return std::vector<float>(ToSamples(length), 0.25F); };
+  Write("user/clips/Rise.wav", seconds(4));
+  Write("user/clips/Idle.wav", seconds(0.1));
+  Write("user/clips/Fall.wav", std::vector<float>(7.2 * 48000), kWav, 48000);
+  Write("made/clips/Blip.wav", seconds(1));
+  for (int load = 0; load < 2; ++load) {
+    EXPECT_EQ(library_.Load("Rise")->length(), 4 * kSampleRate);
+    EXPECT_EQ(library_.Load("Idle")->length(), ToSamples(0.1));
+    EXPECT_EQ(library_.Load("Fall")->length(), ToSamples(7.2));
+    EXPECT_EQ(library_.Load("Blip")->length(), kSampleRate);
+    library_.Collect(0, kNever);
+  }
+  EXPECT_THAT(log_.warnings,
+              ElementsAre(HasSubstr(
+                  "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s; using it all "
+                  "the same")));
 }
 
 TEST_F(Clips, TakeNoMemoryOnTheWordOfTheirHeader) {

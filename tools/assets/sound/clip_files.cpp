@@ -61,6 +61,62 @@ std::vector<const Voice*> BusiestFirst(const VoiceBook& book) {
   return voices;
 }
 
+// What the player's clip is heard as, in a user's words.
+std::string_view RoleOf(Family family) {
+  switch (family) {
+    case Family::kRise:
+      return "rise";
+    case Family::kFreeSpin:
+      return "free-spin rise";
+    case Family::kSecondFreeSpin:
+      return "second free-spin rise";
+    case Family::kFall:
+      return "fall";
+    case Family::kFall7500:
+      return "fall from 7500 rpm";
+    case Family::kTopFall:
+      return "top fall";
+    case Family::kGearRise:
+      return "rise in gear";
+    case Family::kGearFullThrottle:
+      return "full throttle in gear";
+    case Family::kGearFall:
+      return "coast in gear";
+    case Family::kIdle:
+      return "idle";
+    case Family::kLimiter:
+      return "limiter";
+    case Family::kBlipClock:
+      return "blip clock, a silence";
+    case Family::kTargetBlip:
+      return "blip layer";
+    case Family::kSuperchargerBlip:
+      return "supercharger blip layer";
+    case Family::kCoastDown:
+      return "coast-down";
+    case Family::kSuperchargerCoastDown:
+      return "supercharger coast-down";
+    case Family::kStarter:
+      return "starter";
+    case Family::kStartup:
+    case Family::kStartdown:
+      return "start-up";
+    case Family::kShutdown:
+      return "shut-down";
+    case Family::kLaunchRise:
+      return "launch rise";
+    case Family::kLaunchHold:
+      return "launch hold";
+    case Family::kLaunchReduce:
+      return "launch release";
+    case Family::kCrackle:
+      return "crackle";
+    case Family::kTurbo:
+      return "turbo";
+  }
+  throw std::logic_error("unknown family");
+}
+
 }  // namespace
 
 void MakeClips(const VoiceBook& book, const fs::path& folder, std::ostream& progress) {
@@ -88,7 +144,8 @@ void MakeClips(const VoiceBook& book, const fs::path& folder, std::ostream& prog
 void ListClips(const VoiceBook& book, const fs::path& folder, std::ostream& out) {
   const char* before = "[\n";
   for (const PlayerRow& row : Catalogue::BuiltIn().players()) {
-    nlohmann::ordered_json entry{{"name", row.name}, {"home", row.home}};
+    nlohmann::ordered_json entry{
+        {"name", row.name}, {"home", row.home}, {"role", RoleOf(row.family)}};
     if (row.code != 0) entry["code"] = row.code;
     if (row.step_ms != 0) entry["step_ms"] = row.step_ms;
     if (!row.rpm.empty()) entry["rpm"] = row.rpm;
@@ -97,6 +154,7 @@ void ListClips(const VoiceBook& book, const fs::path& folder, std::ostream& out)
       entry["clip"] = PathOf(folder, row.name).string();
       entry["loop"] = row.loop;
       entry["firings_per_rev"] = book.Of(*row.set).firings_per_rev();
+      if (row.NeededSeconds() > 0) entry["seconds"] = row.NeededSeconds();
     }
     out << std::exchange(before, ",\n") << entry;
   }
