@@ -1,5 +1,6 @@
 #include "platform/graphics/model.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,26 @@ TEST_F(Models, AreRefusedWhereverTheFileIsCutShort) {
   const std::string whole = SmallGlb();
   for (std::size_t size = 0; size < whole.size(); ++size) {
     EXPECT_THROW(Read(whole.substr(0, size)), ModelError) << size;
+  }
+}
+
+TEST_F(Models, AreRefusedWhenTheyRequireAnExtensionThatTheReaderLacks) {
+  constexpr std::string_view kAsset = R"("asset": {"version": "2.0"})";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {R"("extensionsRequired": ["KHR_draco_mesh_compression"])",
+       "it needs the glTF extension KHR_draco_mesh_compression, which this app cannot read"},
+      {R"("extensionsRequired": ["EXT_meshopt_compression", "KHR_mesh_quantization", "X"])",
+       "the glTF extensions EXT_meshopt_compression, X, which"},
+      {R"("extensionsRequired": ["KHR_mesh_quantization", "KHR_materials_clearcoat"])", ""},
+      {R"("extensionsUsed": ["EXT_meshopt_compression"], "extensionsRequired": [7])", ""},
+  };
+  for (const auto& [members, reason] : cases) {
+    const std::string bytes = SmallGlb(kAsset, fmt::format("{}, {}", kAsset, members));
+    if (reason.empty()) {
+      EXPECT_NO_THROW(Read(bytes)) << members;
+    } else {
+      EXPECT_THAT([&] { Read(bytes); }, ThrowsMessage<ModelError>(HasSubstr(reason))) << members;
+    }
   }
 }
 
