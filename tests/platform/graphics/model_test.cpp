@@ -98,6 +98,21 @@ TEST_F(Models, AreRefusedWhenTheyRequireAnExtensionThatTheReaderLacks) {
   }
 }
 
+TEST_F(Models, AreUsedWhateverTheyLackAndWarnedOfItOnceAFile) {
+  folder_.Write("made/models/car.glb", SmallGlb());
+  folder_.Write("user/models/car.glb", SmallGlb("door", "hatch"));
+  ModelLibrary library(paths_);
+  library.InspectWith([](std::string_view name, const Model& model) {
+    return model.FindNode("door") ? "" : fmt::format("{} has no door", name);
+  });
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_TRUE(library.Load("car")->FindNode("hatch"));
+    for (int i = 0; i < 20; ++i) library.Load(std::to_string(i));  // lets it go
+  }
+  EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("car.glb")).Times(1));
+  EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("user/models/car.glb: car has no door")));
+}
+
 TEST_F(Models, OfTheUserComeFirstAndADamagedOneIsWarnedOfOnce) {
   folder_.Write("made/models/good.glb", SmallGlb());
   folder_.Write("made/models/bad.glb", SmallGlb());
