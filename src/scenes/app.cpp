@@ -3,6 +3,7 @@
 #include "players/catalogue/catalogue.h"
 #include "scenes/overlays.h"
 #include "scenes/scene_table.h"
+#include "scenes/vehicle/model_parts.h"
 
 namespace motorhum {
 
@@ -12,6 +13,7 @@ App::App(const AppOptions& options) : settings_(options.settings), world_(option
     const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
     return row == nullptr ? 0 : row->NeededSeconds();
   });
+  world_.models().InspectWith(LackingParts);
   if (!options.preferences.empty()) world_.preferences().Open(options.preferences);
   RegisterScenes(context_);
   BuildOverlays(context_);

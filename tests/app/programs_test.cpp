@@ -82,6 +82,19 @@ TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
   }
 }
 
+TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
+  // Where no display answers, SDL would draw unseen. The runtime folder keeps Wayland quiet.
+  constexpr std::string_view kNoDisplay =
+      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy";
+  EXPECT_EQ(Launch("motorhum", fmt::format("{} timeout 60", kNoDisplay)), 1);
+  EXPECT_EQ(output_, "error: A window needs a display: set DISPLAY or WAYLAND_DISPLAY\n");
+  for (const std::string_view asked : {"offscreen", "x11,OffScreen"}) {
+    EXPECT_EQ(Launch("motorhum", fmt::format("{} SDL_VIDEODRIVER={} timeout 3", kNoDisplay, asked)),
+              124)
+        << asked << ": " << output_;
+  }
+}
+
 TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {
   home_.Write("script", "4 tap bikes\n5 end\n");
   ASSERT_EQ(Launch("motorhum-replay script --trace 1.csv --wav 1.wav"), 0) << output_;

@@ -111,10 +111,12 @@ TEST(Replay, NamesTheLineAndTheFaultOfABadScript) {
       {"2 hitch -1", "expected a delay"},
       {"2 key space held", "expected one of down up, found \"held\""},
       {"2 scene Nowhere", "no scene is named \"Nowhere\""},
-      {"2 tap horn", "\"Test bench\" has no widget named \"horn\""},
+      {"2 tap horn",
+       "\"Test bench\" has no widget named \"horn\"; it has advert-close, banner, clutch, "
+       "covered, hidden, quit, rate-close, start, throttle"},
       {"2 tap hidden", "\"hidden\" is hidden or covered"},
       {"2 tap covered", "\"covered\" is hidden or covered"},
-      {"2 slide start 1", "\"Test bench\" has no slider named \"start\""},
+      {"2 slide start 1", "\"Test bench\" has no slider named \"start\"; it has clutch, throttle"},
       {"2 slide throttle 101", "\"throttle\" runs from 0 to 100"},
   };
   for (const auto& each : cases) {

@@ -10,6 +10,7 @@
 
 #include "platform/base/asset_paths.h"
 #include "platform/graphics/model.h"
+#include "scenes/vehicle/model_parts.h"
 #include "scenes/vehicle/vehicles.h"
 
 namespace motorhum {
@@ -49,25 +50,13 @@ float LowestPoint(const Model& model, float end) {
   return half.min.y;
 }
 
-std::vector<std::string> NeededNodes(const Vehicle& vehicle) {
-  std::vector<std::string> names{"headlamps", "taillamps", "exhaust-tip-0"};
-  if (vehicle.is_bike()) {
-    names.insert(names.end(),
-                 {"wheel-front", "wheel-rear", "silencer-0", "silencer-1", "silencer-2"});
-  }
-  if (vehicle.features.console_view)
-    names.insert(names.end(), {"console-camera", "console-screen"});
-  if (!vehicle.cast.needle.empty()) names.emplace_back("needle");
-  if (vehicle.tag == "Mustang") names.insert(names.end(), {"body-gt500", "body-gt350"});
-  return names;
-}
-
 TEST(MadeModels, EachVehicleHasWhatItsSceneTouchesAndStandsOnTheGround) {
   for (const Vehicle& vehicle : AllVehicles()) {
     SCOPED_TRACE(vehicle.tag);
     const Model model = Made(vehicle.tag);
-    for (const std::string& name : NeededNodes(vehicle)) {
-      EXPECT_NE(model.FindNode(name), nullptr) << name;
+    EXPECT_EQ(LackingParts(vehicle.tag, model), "");
+    for (const char* wheel : {"wheel-front", "wheel-rear"}) {
+      EXPECT_EQ(model.FindNode(wheel) != nullptr, vehicle.is_bike()) << wheel;
     }
     EXPECT_EQ(std::ranges::count(model.materials, "body", &Material::name), 1);
     for (int i = 0; vehicle.features.liveries && i < 3; ++i) {
@@ -97,6 +86,7 @@ TEST(MadeModels, EachSilencerHasATipThatPointsBackwards) {
 TEST(MadeModels, EachPlaceHasAFloor) {
   for (const char* name : {"garage", "road", "tunnel", "drag-strip", "drag-hall", "drag-tunnel",
                            "drag-horizon", "drag-stands", "drag-start", "drag-finish"}) {
+    EXPECT_EQ(LackingParts(name, Made(name)), "") << name;
     EXPECT_TRUE(Made(name).IsPlace()) << name;
   }
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -23,10 +24,16 @@ inline constexpr std::string_view kSmallModel = R"({
   "bufferViews": [{"buffer": 0, "byteLength": 40}, {"buffer": 0, "byteOffset": 40, "byteLength": 8}],
   "buffers": [{"byteLength": 48}]})";
 
-// The file, with `from` in its text changed to `to`.
-inline std::string SmallGlb(std::string_view from = "", std::string_view to = "") {
+struct Edit {
+  std::string_view from, to;
+};
+
+// The file, with each `from` in its text changed to its `to`.
+inline std::string SmallGlb(std::initializer_list<Edit> edits) {
   std::string text(kSmallModel);
-  text.replace(text.find(from), from.size(), to);  // throws if it is not there
+  for (const auto& [from, to] : edits) {
+    text.replace(text.find(from), from.size(), to);  // throws if it is not there
+  }
   text.resize((text.size() + 3) / 4 * 4, ' ');
 
   const auto bytes = [](const auto& value) {
@@ -39,6 +46,10 @@ inline std::string SmallGlb(std::string_view from = "", std::string_view to = ""
   const std::string chunks =
       word(text.size()) + "JSON" + text + word(buffer.size()) + std::string("BIN\0", 4) + buffer;
   return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
+inline std::string SmallGlb(std::string_view from = "", std::string_view to = "") {
+  return SmallGlb({{from, to}});
 }
 
 }  // namespace motorhum

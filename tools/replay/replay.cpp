@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
@@ -21,12 +24,14 @@ constexpr FingerId kFirstSliderFinger = 101;
 
 template <typename T>
 T& FindWidget(World& world, std::string_view name, std::string_view kind) {
-  auto* widget = dynamic_cast<T*>(world.ui().Find(name));
-  if (widget == nullptr) {
-    throw std::runtime_error(
-        fmt::format("\"{}\" has no {} named \"{}\"", world.scenes().current(), kind, name));
+  if (auto* widget = dynamic_cast<T*>(world.ui().Find(name))) return *widget;
+  std::set<std::string_view> names;
+  for (const Widget* widget : world.ui().widgets()) {
+    if (dynamic_cast<const T*>(widget) != nullptr) names.insert(widget->object().name());
   }
-  return *widget;
+  throw std::runtime_error(
+      fmt::format("\"{}\" has no {} named \"{}\"; it has {}", world.scenes().current(), kind, name,
+                  names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "))));
 }
 
 Vec2 Reach(const Widget& widget) {

@@ -32,7 +32,13 @@ Model ModelLibrary::Read(std::string_view name) {
   for (const std::filesystem::path& file : files) {
     if (unusable_.contains(file)) continue;
     try {
-      return ReadModel(file);
+      Model model = ReadModel(file);
+      if (inspection_ && inspected_.insert(file).second) {
+        if (const std::string lacking = inspection_(name, model); !lacking.empty()) {
+          log::Warning("{}: {}", file.string(), lacking);
+        }
+      }
+      return model;
     } catch (const ModelError& error) {
       log::Warning("{}: {}", file.string(), error.what());
       unusable_.insert(file);

@@ -17,7 +17,14 @@ namespace motorhum {
 
 class ModelLibrary {
  public:
+  // What a model of that name lacks, in words; empty when it lacks nothing.
+  using Inspection = std::function<std::string(std::string_view name, const Model& model)>;
+
   explicit ModelLibrary(AssetPaths paths) : paths_(std::move(paths)) {}
+
+  // Each file that is read is inspected once, and what it lacks is warned of. It is used all the
+  // same: a model that lacks a part still draws.
+  void InspectWith(Inspection inspection) { inspection_ = std::move(inspection); }
 
   // The model in models/<name>.glb. A file that cannot be used is warned of once and passed over;
   // with no file left the model is empty, never null.
@@ -31,6 +38,8 @@ class ModelLibrary {
   std::map<std::string, std::weak_ptr<const Model>, std::less<>> loaded_;
   std::deque<std::shared_ptr<const Model>> recent_;
   std::set<std::filesystem::path> unusable_;
+  Inspection inspection_;
+  std::set<std::filesystem::path> inspected_;
 };
 
 }  // namespace motorhum

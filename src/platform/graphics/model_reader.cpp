@@ -9,7 +9,9 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
@@ -24,6 +26,10 @@ constexpr int kDeepestNode = 256;
 constexpr int kDeepestJson = 64;
 constexpr int kLargestImage = 8192;
 constexpr float kLargestNumber = 1e6F;  // so that products of numbers stay finite too
+
+// Those that a file may require. Quantized attributes are read like any other integers.
+constexpr std::string_view kReadableExtensions[] = {
+    "KHR_materials_clearcoat", "KHR_materials_emissive_strength", "KHR_mesh_quantization"};
 
 template <typename... Args>
 void Require(bool holds, fmt::format_string<Args...> reason, Args&&... args) {
@@ -65,6 +71,25 @@ void CheckNesting(std::span<const unsigned char> json) {
   }
 }
 
+// A file that requires an extension is not drawn right without it, and the library would fail on
+// it later with a reason that misleads, such as a compressed buffer's length.
+void CheckExtensions(std::span<const unsigned char> json) {
+  const auto document = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  if (!document.is_object()) return;
+  const auto required = document.find("extensionsRequired");
+  if (required == document.end() || !required->is_array()) return;
+  std::vector<std::string> lacking;
+  for (const auto& extension : *required) {
+    if (!extension.is_string()) continue;
+    const auto& name = extension.get_ref<const std::string&>();
+    if (std::ranges::find(kReadableExtensions, name) == std::end(kReadableExtensions)) {
+      lacking.push_back(name);
+    }
+  }
+  Require(lacking.empty(), "it needs the glTF extension{} {}, which this app cannot read",
+          lacking.size() > 1 ? "s" : "", fmt::join(lacking, ", "));
+}
+
 // The library forgets the second chunk's header when it checks that chunk's length.
 void CheckChunks(std::span<const unsigned char> bytes) {
   constexpr std::size_t kFileHeader = 12;
@@ -75,7 +100,10 @@ void CheckChunks(std::span<const unsigned char> bytes) {
     std::uint32_t length = 0;
     std::memcpy(&length, bytes.data(), sizeof length);
     Require(length <= bytes.size() - kChunkHeader, "a chunk runs past the end of the file");
-    if (chunk == 0) CheckNesting(bytes.subspan(kChunkHeader, length));
+    if (chunk == 0) {
+      CheckNesting(bytes.subspan(kChunkHeader, length));
+      CheckExtensions(bytes.subspan(kChunkHeader, length));
+    }
     bytes = bytes.subspan(kChunkHeader + length);
   }
 }

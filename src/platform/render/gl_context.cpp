@@ -1,6 +1,8 @@
 #include "platform/render/gl_context.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -21,6 +23,20 @@ void KeepFreedMemory() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+// The hint may list several drivers to try, in any case.
+bool AskedFor(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::string_view drivers = hint != nullptr ? hint : "";
+  while (!drivers.empty()) {
+    const std::size_t comma = std::min(drivers.find(','), drivers.size());
+    if (SDL_strcasecmp(std::string(drivers.substr(0, comma)).c_str(), driver) == 0) {
+      return true;
+    }
+    drivers.remove_prefix(std::min(comma + 1, drivers.size()));
+  }
+  return false;
+}
+
 }  // namespace
 
 GlContext::Video::Video(const char* driver) {
@@ -28,6 +44,15 @@ GlContext::Video::Video(const char* driver) {
   // Without a window nobody polls for the quit event that SDL would turn a signal into.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver != nullptr ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open the display");
+  // Without a display SDL falls back on drawing unseen, and a window that nobody sees never
+  // closes.
+  constexpr const char* kUnseen = "offscreen";
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr && chosen != nullptr && SDL_strcmp(chosen, kUnseen) == 0 &&
+      !AskedFor(kUnseen)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("A window needs a display: set DISPLAY or WAYLAND_DISPLAY");
+  }
 }
 
 GlContext::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -44,6 +44,9 @@ class Ui {
   // The widget on the object of that name, shown or not; of several, one that shows.
   Widget* Find(std::string_view name);
 
+  // Every widget, shown or not, in the order they came.
+  const std::vector<Widget*>& widgets() const { return widgets_; }
+
   // Where a finger lands on `widget`: nothing if it is hidden or covered. A widget that shows but
   // is not interactable has such a point, and ignores the finger.
   std::optional<Vec2> TapPoint(const Widget& widget);

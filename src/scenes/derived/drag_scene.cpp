@@ -23,7 +23,7 @@ constexpr float kRollingDrag = 0.5F;
 constexpr float kFullStick = 0.95F;  // at 1 the bike would stop steering
 
 Vehicle DragBike() {
-  Vehicle bike = VehicleTagged("ZX10");
+  Vehicle bike = VehicleTagged(kDragBike);
   bike.name = "Drag race";
   bike.engine_line = "First gear, launch, throttle, clutch";
   bike.features.console_view = false;

@@ -66,6 +66,9 @@ struct Vehicle {
   std::string SceneName() const;
 };
 
+// The bike that rides in the drag race.
+inline constexpr std::string_view kDragBike = "ZX10";
+
 // The cars, then the bikes, each in the order of the menu's list.
 std::span<const Vehicle> AllVehicles();
 std::span<const Vehicle> Cars();

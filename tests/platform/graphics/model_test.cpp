@@ -1,5 +1,6 @@
 #include "platform/graphics/model.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,41 @@ TEST_F(Models, AreRefusedWhereverTheFileIsCutShort) {
   for (std::size_t size = 0; size < whole.size(); ++size) {
     EXPECT_THROW(Read(whole.substr(0, size)), ModelError) << size;
   }
+}
+
+TEST_F(Models, AreRefusedWhenTheyRequireAnExtensionThatTheReaderLacks) {
+  constexpr std::string_view kAsset = R"("asset": {"version": "2.0"})";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {R"("extensionsRequired": ["KHR_draco_mesh_compression"])",
+       "it needs the glTF extension KHR_draco_mesh_compression, which this app cannot read"},
+      {R"("extensionsRequired": ["EXT_meshopt_compression", "KHR_mesh_quantization", "X"])",
+       "the glTF extensions EXT_meshopt_compression, X, which"},
+      {R"("extensionsRequired": ["KHR_mesh_quantization", "KHR_materials_clearcoat"])", ""},
+      {R"("extensionsUsed": ["EXT_meshopt_compression"], "extensionsRequired": [7])", ""},
+  };
+  for (const auto& [members, reason] : cases) {
+    const std::string bytes = SmallGlb(kAsset, fmt::format("{}, {}", kAsset, members));
+    if (reason.empty()) {
+      EXPECT_NO_THROW(Read(bytes)) << members;
+    } else {
+      EXPECT_THAT([&] { Read(bytes); }, ThrowsMessage<ModelError>(HasSubstr(reason))) << members;
+    }
+  }
+}
+
+TEST_F(Models, AreUsedWhateverTheyLackAndWarnedOfItOnceAFile) {
+  folder_.Write("made/models/car.glb", SmallGlb());
+  folder_.Write("user/models/car.glb", SmallGlb("door", "hatch"));
+  ModelLibrary library(paths_);
+  library.InspectWith([](std::string_view name, const Model& model) {
+    return model.FindNode("door") ? "" : fmt::format("{} has no door", name);
+  });
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_TRUE(library.Load("car")->FindNode("hatch"));
+    for (int i = 0; i < 20; ++i) library.Load(std::to_string(i));  // lets it go
+  }
+  EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("car.glb")).Times(1));
+  EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("user/models/car.glb: car has no door")));
 }
 
 TEST_F(Models, OfTheUserComeFirstAndADamagedOneIsWarnedOfOnce) {
