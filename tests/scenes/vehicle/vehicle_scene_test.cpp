@@ -291,16 +291,16 @@ TEST(VehicleScene, TheDialButtonGrowsTheTachometerInItsPlace) {
       }
       return std::pair{card, controls};
     };
-    const auto [small, controls] = places();
+    const Area small = places().first;
     ASSERT_FALSE(small.empty());
     drive.Tap("rev-counter");
-    const auto [large, controls_then] = places();
+    const auto [large, controls] = places();
     EXPECT_NEAR(large.high.x - large.low.x, 1.3F * (small.high.x - small.low.x), 1);
     EXPECT_NEAR(large.high.y - large.low.y, 1.3F * (small.high.y - small.low.y), 1);
     EXPECT_NEAR(large.low.x + large.high.x, small.low.x + small.high.x, 1) << "keeps its middle";
     EXPECT_NEAR(large.low.y, small.low.y, 1) << "keeps its foot";
     EXPECT_EQ(large.Within({{}, kCanvasSize}), large);
-    for (const auto& [name, area] : controls_then) {
+    for (const auto& [name, area] : controls) {
       EXPECT_TRUE(large.Within(area).empty()) << "it lies on " << name;
     }
     drive.Tap("rev-counter");
