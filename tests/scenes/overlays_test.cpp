@@ -55,5 +55,31 @@ TEST_F(Overlays, TheBannerOutlivesTheSceneAndAnInterstitialCoversAllUntilItIsClo
   EXPECT_TRUE(drive_.Shows("throttle"));
 }
 
+// The stand-in has no other application to hand over to: a tap opens its page, nothing more.
+TEST_F(Overlays, ATappedAdvertNeverLeavesTheApplication) {
+  const auto banner = services_.adverts().CreateBanner("unit");
+  const auto interstitial = services_.adverts().CreateInterstitial("unit");
+  int opened = 0;
+  int left = 0;
+  for (Advert* advert : {banner.get(), interstitial.get()}) {
+    advert->on_opening.Bind([&opened] { ++opened; });
+    advert->on_leaving_application.Bind([&left] { ++left; });
+    advert->Load();
+  }
+  drive_.Step();
+  drive_.Tap("banner");
+  drive_.world().input().PostTouch(0, kCanvasCentre);
+  drive_.Step();
+  drive_.Lift();
+  drive_.Tap("advert-close");
+  interstitial->Show();
+  drive_.Step();
+  drive_.Tap("advert-close");
+  drive_.Wait(1);
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(left, 0);
+  EXPECT_FALSE(services_.quit_requested());
+}
+
 }  // namespace
 }  // namespace motorhum

@@ -75,10 +75,10 @@ void BuildIgnition(Object& canvas, IgnitionLinks& links) {
       .transform()
       .Rotate(kAxisZ, -90);
 
-  links.RedButtonOn =
-      &kit::Shape(canvas, Grown(kStart, 8),
-                  {.color = theme::kRed.WithAlpha(0.7F), .radius = kFullyRound, .softness = 40})
-           .object();
+  Object& lamp = kit::Group(canvas, "start-lamp", kStart.centre);
+  kit::Shape(lamp, {{}, Grown(kStart, 8).size},
+             {.color = theme::kRed.WithAlpha(0.7F), .radius = kFullyRound, .softness = 40});
+  links.RedButtonOn = &lamp;
   Object& start = kit::Tile(canvas, "start", kStart, kit::Tone::kRed, kFullyRound).object();
   const auto face = [&start](float scale, float ink) {
     Object& ring = Ring(start, {{}, kStart.size - 18.F}, theme::kInk.WithAlpha(0.35F), 2).object();

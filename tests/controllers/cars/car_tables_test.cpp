@@ -1,4 +1,6 @@
 // The numbers in which the performance cars differ, read back through their scenes.
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace {
 
 using enum SoundState;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 std::string SetButton(int set) { return "set-" + std::to_string(set); }
 
@@ -229,6 +232,63 @@ TEST(FillConsole, TheSweepAndTheSettleKeepTheirTimeThoughTheirTicksAreNoWholeFra
   drive.Tap("start");
   drive.Wait(1.95);
   EXPECT_THAT(Readings(drive, 1, [](const Gauge& gauge) { return gauge.fill; }), ElementsAre(0.1F));
+}
+
+// Up to its top and back to 0, once.
+testing::AssertionResult IsOneSweep(const std::vector<long>& shown, long top) {
+  const auto peak = std::ranges::max_element(shown);
+  if (*peak == top && std::is_sorted(shown.begin(), peak) &&
+      std::is_sorted(peak, shown.end(), std::greater<>()) && shown.back() == 0) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << testing::PrintToString(shown);
+}
+
+// A stop ends the settle, and a new sweep or settle takes over from one that still runs, so the
+// gauge never shows two at once, nor one after the stop.
+TEST(FillConsole, ASweepOrASettleCutShortLeavesOnlyTheNextWholeRun) {
+  const auto fill = [](const Gauge& gauge) { return std::lround(gauge.fill * 1000); };
+  const auto start_and_stop = [](CarDrive& drive) {
+    drive.Tap("start");
+    drive.Wait(3);
+    drive.Tap("start");
+    drive.Wait(4);
+    drive.Tap("start");
+  };
+  for (const char* tag : {"GTRR35", "GTRR34", "Aventador"}) {
+    SCOPED_TRACE(tag);
+    CarDrive clean(tag);
+    clean.Tap("key");
+    const long top = std::ranges::max(Readings(clean, 2.5, fill));
+    start_and_stop(clean);
+    const auto settle = Readings(clean, 3, fill);
+    ASSERT_GT(settle.size(), 3U);
+
+    CarDrive drive(tag);
+    drive.Tap("key");
+    drive.Wait(1.3);
+    drive.Tap("key");
+    drive.Tap("key");
+    // The new sweep waits its second, as a first one does; the one it took over from is gone.
+    EXPECT_EQ(Readings(drive, 0.95, fill).size(), 1U) << "a second key-on in mid-sweep";
+    EXPECT_TRUE(IsOneSweep(Readings(drive, 1.6, fill), top)) << "a second key-on in mid-sweep";
+    start_and_stop(drive);
+    drive.Wait(0.6);
+    drive.Tap("start");
+    EXPECT_THAT(Readings(drive, 3, fill), ElementsAre(0)) << "a stop in mid-settle";
+    drive.Wait(1);
+    drive.Tap("start");
+    drive.Wait(0.6);
+    for (const bool down : {true, false}) {  // the space key starts it over
+      drive.world().input().PostKey(Key::kSpace, down);
+      drive.Step();
+    }
+    // From where the first left the gauge.
+    const auto restarted = Readings(drive, 3, fill);
+    EXPECT_THAT(std::vector(restarted.begin() + 1, restarted.end()),
+                ElementsAreArray(settle.begin() + 1, settle.end()))
+        << "a second start in mid-settle";
+  }
 }
 
 TEST(Corvette, ItsDigitsFollowTheSweepAndTheEngineWithoutAGap) {

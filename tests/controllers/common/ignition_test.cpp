@@ -1,10 +1,13 @@
 // The key, the start button and the space key, in every kind of controller.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "support/drive.h"
+#include "support/sound_measures.h"
 
 namespace motorhum {
 namespace {
@@ -87,6 +90,60 @@ TEST(Ignition, TheStartStepRunsBeforeTheStopStep) {
   EXPECT_EQ(drive.engine().istartfromtouch, StartRequest::kRunning);
   EXPECT_TRUE(drive.WaitFor(SoundState::kIdle, 1));
   EXPECT_TRUE(drive.WaitUntil([&] { return drive.engine().istart == RunPhase::kRunning; }, 1));
+}
+
+// The lamp is lit from the key-on until the engine idles, and a key-off puts it out at any stage.
+TEST(Ignition, TheStartLampGoesOutAtEveryKeyOff) {
+  const struct {
+    std::string_view when;
+    bool start;
+    double after;  // from the key-on, or from the start
+  } cases[] = {{"before the start", false, 2}, {"while the starter turns", true, 0.1}};
+  for (const Engine& engine : kEngines) {
+    for (const auto& [when, start, after] : cases) {
+      SCOPED_TRACE(testing::Message() << engine.tag << ", a key-off " << when);
+      Drive drive(SceneOf(engine));
+      const Object* lamp = drive.world().root().Find("start-lamp");
+      ASSERT_NE(lamp, nullptr);
+      drive.Tap("key");
+      drive.Wait(2);
+      ASSERT_TRUE(lamp->shown());
+      if (start) drive.Tap("start");
+      drive.Wait(after);
+      ASSERT_EQ(drive.engine().istartfromtouch != StartRequest::kStopped, start);
+      drive.Tap("key");
+      EXPECT_FALSE(lamp->shown());
+      drive.Wait(4);
+      EXPECT_FALSE(lamp->shown());
+    }
+  }
+}
+
+// The frames after a long hitch catch up a quarter of a second of it; the routines' waits count
+// the rest too, so the idle takes over where the starter clip ends.
+TEST(Ignition, TheIdleFollowsTheStarterOnTimeThroughAHitch) {
+  for (const auto& [scene, starter] :
+       {std::pair{"MotorhumScene-ZX10", 0.65}, {"MotorhumScene-Ninja250", 3.1}}) {
+    SCOPED_TRACE(scene);
+    Drive drive(scene);
+    drive.Tap("key");
+    drive.Wait(3);
+    drive.Tap("start");
+    const double pressed = drive.time();
+    drive.Wait(0.1);
+    drive.Hitch(0.5);
+    ASSERT_TRUE(drive.WaitUntil([&] {
+      return std::ranges::any_of(drive.Sounding(), [](const std::string& player) {
+        return player.find("Idling") != std::string::npos;
+      });
+    }));
+    EXPECT_NEAR(drive.time() - pressed, starter, 0.05);
+    drive.Wait(0.5);
+    std::vector<float> left(drive.sound().size() / 2);
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = drive.sound()[2 * i];
+    EXPECT_LT(measure::LongestSilence(measure::Between(left, pressed + 0.1, drive.time())).seconds,
+              0.03);
+  }
 }
 
 }  // namespace

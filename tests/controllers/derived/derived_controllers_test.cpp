@@ -10,6 +10,7 @@
 #include "controllers/derived/bike_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
+#include "platform/ui/text.h"
 #include "support/drive.h"
 
 namespace motorhum {
@@ -271,6 +272,24 @@ TEST(SplitZx10, KeepsItsExhaustForTheNextVisit) {
   EXPECT_TRUE(drive.IsSounding("AudioIdlingAkra1ZX10"));
 }
 
+// The throttle is the input half's, and it goes with the scene: the next visit starts shut.
+TEST(SplitZx10, LeavesItsThrottleBehindWithTheScene) {
+  Drive drive(kSplit);
+  drive.StartEngine();
+  drive.Slide("throttle", 60);
+  ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 > 4000; }));
+  drive.Tap("back");
+  drive.Lift();
+  drive.Open(kSplit);
+  EXPECT_EQ(drive.probe().throttle_position(), 0);
+  drive.Wait(4);
+  drive.StartEngine();
+  for (const double end = drive.time() + 2; drive.time() < end; drive.Step()) {
+    ASSERT_EQ(drive.engine().itrate, kIdle);
+    ASSERT_EQ(drive.probe().throttle_position(), 0);
+  }
+}
+
 TEST(PartialHuracan, SweepsSettlesIdlesAndStopsButNeverRevs) {
   Drive drive(kPartial);
   const Gauge& gauge = GaugeOf(drive);
@@ -311,6 +330,25 @@ TEST(PartialHuracan, TakesUpAModeAtTheNextStart) {
   drive.Tap("start");
   drive.Wait(6);
   EXPECT_THAT(drive.Sounding(), testing::ElementsAre("AudioIdlingS1000RRAkra"));
+}
+
+// Its block is its own, not the Huracan's: the place's reverb reaches its idle through it.
+TEST(PartialHuracan, ShowsTheDigitsOfItsSpeedAndIdlesInThePlaceOfItsOwnBlock) {
+  Drive drive(kPartial);
+  drive.Press("tunnel");
+  drive.StartEngine();
+  drive.Wait(2);
+  EXPECT_EQ(GaugeOf(drive).readout, 2000);
+  bool shows_digits = false;
+  Named(drive, "tachometer").ForEach<Text>([&](const Text& text) {
+    shows_digits |= text.visible() && text.text == "2000";
+  });
+  EXPECT_TRUE(shows_digits);
+  for (const AudioSource* source : drive.world().audio().sources()) {
+    if (source->is_sounding()) {
+      EXPECT_EQ(source->reverb_mix(), 1.1F) << source->clip_name();
+    }
+  }
 }
 
 }  // namespace

@@ -153,6 +153,47 @@ TEST(SmallEngines, OnlyTheFourStrokesCrackleAndCountRevs) {
   }
 }
 
+// The two-strokes' stock exhaust is chosen as the Ninja250's is: its silencer, its tick and its
+// sound source come back, and the other set's go.
+TEST(TwoStrokes, TheStockExhaustComesBackWholeFromABorrowedSet) {
+  const std::string borrowed[] = {"", "ninja250-yoshi1", "ninja250-bmsrevo"};
+  const struct {
+    std::string tag;
+    std::string stock;  // its sound source
+    std::string idle;
+  } bikes[] = {{"Jawa", "jawa-stock", "AudioIdlingJawa2s"},
+               {"Vespa", "vespa-stock", "AudioIdlingVespa2s"}};
+  for (const auto& [tag, stock, idle] : bikes) {
+    for (const int set : {1, 2}) {
+      SCOPED_TRACE(tag + " from set " + std::to_string(set));
+      Drive drive("MotorhumScene-" + tag);
+      const Object& root = drive.world().root();
+      // Of its silencer and its tick, how many show.
+      const auto parts_shown = [&](int choice) {
+        const std::string number = std::to_string(choice);
+        return int{root.Find("silencer-" + number)->shown()} +
+               int{root.Find("set-" + number)->children().back()->shown()};
+      };
+      const auto sounds = [&](const std::string& recordings) {
+        return root.Find(recordings)->shown();
+      };
+      drive.Press("set-" + std::to_string(set));
+      ASSERT_EQ(parts_shown(set), 2);
+      ASSERT_EQ(parts_shown(0), 0);
+      ASSERT_TRUE(sounds(borrowed[set]));
+
+      drive.Press("set-0");
+      EXPECT_EQ(parts_shown(0), 2);
+      EXPECT_EQ(parts_shown(set), 0);
+      EXPECT_TRUE(sounds(stock));
+      EXPECT_FALSE(sounds(borrowed[set]));
+      drive.StartEngine();
+      drive.Wait(2);
+      EXPECT_THAT(drive.Sounding(), ElementsAre(idle));
+    }
+  }
+}
+
 TEST(Jawa, PuffsOnceWhenASceneAsksAtIdle) {
   Idling drive("Jawa");
   const auto smokes = [&] {

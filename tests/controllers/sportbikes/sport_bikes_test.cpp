@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "controllers/common/engine_controller.h"
+#include "presentation/rpm_needle.h"
 #include "support/drive.h"
 
 namespace motorhum {
@@ -113,6 +114,35 @@ TEST(H2, ASecondKeyOnTakesOverTheSweep) {
   drive.Wait(3);
   EXPECT_EQ(drive.engine().iconsolestartup, 0);
   EXPECT_EQ(GaugeOf(drive).readout, 1000);
+}
+
+// A sweep that leaving cut short does not outlast its scene: on the next visit the needle reads
+// the engine, which is off, and then follows it up.
+TEST(SportBikes, TheNeedleFollowsTheEngineAfterASweepCutShortByLeaving) {
+  for (const char* tag : {"H2", "ZX25", "STriple"}) {
+    SCOPED_TRACE(tag);
+    const std::string scene = std::string("MotorhumScene-") + tag;
+    Drive drive(scene);
+    drive.Tap("key");
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpmi > 5000; }, 2));
+    drive.Tap("back");
+    drive.Open(scene);
+    EXPECT_EQ(drive.engine().iconsolestartup, 0);
+
+    const RPMNeedle* needle = nullptr;
+    drive.world().root().ForEach<RPMNeedle>([&](const RPMNeedle& each) { needle = &each; });
+    ASSERT_NE(needle, nullptr);
+    drive.Wait(0.5);
+    EXPECT_EQ(needle->degrees(), 0);
+    drive.Tap("key");
+    drive.Wait(3);  // for the new sweep, which the needle shows while it runs
+    drive.Tap("start");
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().istart == RunPhase::kRunning; }));
+    const float at_idle = needle->degrees();
+    drive.Slide("throttle", 100);
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 > 7000; }));
+    EXPECT_GT(needle->degrees() - at_idle, 60);
+  }
 }
 
 TEST(SpeedTriple, OpensOnTheAkra1SetAndHasAStarterForEach) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,27 @@ TEST(VehicleScene, ATurntableTurnsItsVehicleToTheRight) {
   }
 }
 
+// The arrows and the space bar move the models of the model-motion scene; here the space bar is
+// the starter, and the turntable is turned by its button alone.
+TEST(VehicleScene, ATurntableIgnoresTheKeys) {
+  for (const char* scene : {"MotorhumScene-Ninja250", "MotorhumScene-Alto", "MotorhumScene-S1000RR",
+                            "MotorhumScene-ZX10"}) {
+    Drive drive(scene);
+    const Transform& vehicle = drive.world().root().Find("vehicle")->transform();
+    drive.Step();
+    const Vec3 place = vehicle.WorldPosition();
+    const Quat pose = vehicle.WorldRotation();
+    for (const Key key : {Key::kRight, Key::kLeft, Key::kUp, Key::kDown, Key::kSpace}) {
+      drive.world().input().PostKey(key, true);
+      drive.Wait(0.5);
+      drive.world().input().PostKey(key, false);
+      drive.Step();
+    }
+    EXPECT_EQ(vehicle.WorldPosition(), place) << scene;
+    EXPECT_EQ(vehicle.WorldRotation(), pose) << scene;
+  }
+}
+
 // Its UI controller leaves the body to the painter, whose own first colour is red at 0.3.
 TEST(VehicleScene, TheJawaStartsOnItsPaintersOwnShade) {
   Drive drive("MotorhumScene-Jawa");
@@ -237,6 +260,79 @@ TEST(VehicleScene, FlamesComeFromTheSilencerThatShows) {
                             tip.transform().WorldPosition()),
               1e-4);
   }
+}
+
+// Where a rect lies on the canvas, turned or scaled as it may be.
+Area AreaOf(const PlacedRect& placed) {
+  const Vec2 half =
+      (glm::abs(placed.x_axis) * placed.size.x + glm::abs(placed.y_axis) * placed.size.y) / 2.F;
+  return {placed.centre - half, placed.centre + half};
+}
+
+// The Dial button enlarges the tachometer about its foot, above the banner, and clear of every
+// control; a second press brings it back.
+TEST(VehicleScene, TheDialButtonGrowsTheTachometerInItsPlace) {
+  Drive drive;
+  for (const Vehicle& vehicle : AllVehicles()) {
+    SCOPED_TRACE(vehicle.tag);
+    drive.Open(vehicle.SceneName());
+    const Object& tachometer = *drive.world().root().Find("tachometer");
+    const auto places = [&] {
+      std::vector<PlacedRect> placed;
+      drive.world().ui().Place({{}, kCanvasSize}, placed);
+      Area card{kCanvasSize, {}};
+      std::vector<std::pair<std::string, Area>> controls;
+      for (const PlacedRect& each : placed) {
+        const Object& object = each.rect->object();
+        if (object.parent() == &tachometer) card = card.Around(AreaOf(each));
+        if (each.rect->widget && drive.Shows(object.name())) {
+          controls.emplace_back(object.name(), AreaOf(each));
+        }
+      }
+      return std::pair{card, controls};
+    };
+    const Area small = places().first;
+    ASSERT_FALSE(small.empty());
+    drive.Tap("rev-counter");
+    const auto [large, controls] = places();
+    EXPECT_NEAR(large.high.x - large.low.x, 1.3F * (small.high.x - small.low.x), 1);
+    EXPECT_NEAR(large.high.y - large.low.y, 1.3F * (small.high.y - small.low.y), 1);
+    EXPECT_NEAR(large.low.x + large.high.x, small.low.x + small.high.x, 1) << "keeps its middle";
+    EXPECT_NEAR(large.low.y, small.low.y, 1) << "keeps its foot";
+    EXPECT_EQ(large.Within({{}, kCanvasSize}), large);
+    for (const auto& [name, area] : controls) {
+      EXPECT_TRUE(large.Within(area).empty()) << "it lies on " << name;
+    }
+    drive.Tap("rev-counter");
+    EXPECT_EQ(places().first, small);
+  }
+}
+
+// Stripes show until they are switched off; loading a slot that was never saved brings them back.
+TEST(VehicleScene, TheMustangOpensWithStripesAndAnUnsavedFirstSlotBringsThemBack) {
+  Drive drive("MotorhumScene-Mustang");
+  std::vector<const Object*> stripes;  // of each body, shown or not
+  const std::function<void(const Object&)> collect = [&](const Object& object) {
+    if (object.name().starts_with("stripes")) stripes.push_back(&object);
+    for (const auto& child : object.children()) collect(*child);
+  };
+  collect(*drive.world().root().Find("vehicle"));
+  ASSERT_FALSE(stripes.empty());
+  const auto shown = [&] {
+    return std::ranges::all_of(stripes, [](const Object* each) { return each->shown(); });
+  };
+  const auto hidden = [&] {
+    return std::ranges::none_of(stripes, [](const Object* each) { return each->shown(); });
+  };
+  drive.Step();
+  EXPECT_TRUE(shown());
+  for (const char* widget : {"paint", "page-stripes", "stripes"}) drive.Tap(widget);
+  EXPECT_TRUE(hidden());
+  for (const char* widget : {"page-custom", "load-1"}) drive.Tap(widget);
+  EXPECT_TRUE(shown());
+  drive.Tap("page-stripes");
+  drive.Tap("stripes");
+  EXPECT_TRUE(hidden()) << "the switch reads them as on";
 }
 
 }  // namespace
