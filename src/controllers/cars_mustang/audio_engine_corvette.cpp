@@ -38,7 +38,6 @@ void AudioEngineCorvette::SwitchTo(Seat seat) {
   if (seat == kInterior) sets_.all()[kExterior].sound_source().Hide();
   SetShown(views_.CorvetteMainCameraView, seat == kExterior);
   SetShown(views_.CorvettConsoleCameraView, seat == kInterior);
-  SetShown(views_.tachometer, seat == kExterior);
 }
 
 // The inside sound with the view left as it is, and no click. The outside players linger for their

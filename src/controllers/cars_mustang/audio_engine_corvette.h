@@ -1,5 +1,6 @@
 // The Corvette's controller. Its two sound sets are the car from outside and from the driver's
-// seat, and the view goes with them. Beside the arc it drives the digits of the car's own console.
+// seat, and the view goes with them; the screen's tachometer stays in both. Beside the arc it
+// drives the digits of the car's own console.
 #pragma once
 
 #include "controllers/cars/car_machine.h"
@@ -10,7 +11,6 @@ namespace motorhum {
 struct CorvetteViews {
   Object* CorvetteMainCameraView = nullptr;
   Object* CorvettConsoleCameraView = nullptr;
-  Object* tachometer = nullptr;  // the screen's own, which gives way to the car's
 };
 
 class AudioEngineCorvette : public CarMachine, public Singleton<AudioEngineCorvette> {

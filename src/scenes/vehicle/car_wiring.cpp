@@ -57,8 +57,7 @@ void WireR34(VehicleScene& scene) {
 
 void WireCorvette(VehicleScene& scene) {
   auto& engine = AddCar<AudioEngineCorvette>(
-      scene, CorvetteViews{&scene.stage.orbit.object(), &scene.stage.console_camera,
-                           scene.canvas.Find("tachometer")});
+      scene, CorvetteViews{&scene.stage.orbit.object(), &scene.stage.console_camera});
   scene.On("set-0").Bind(engine, &AudioEngineCorvette::ExhaustStockModeOn);
   scene.On("set-1").Bind(engine, &AudioEngineCorvette::ExhaustStockInteriorModeOn);
   scene.On("cabin").Bind(engine, &AudioEngineCorvette::ExhaustAftermarket1ModeOn);

@@ -125,7 +125,8 @@ TEST(Corvette, TheViewGoesInAndOutWithTheSound) {
   CarDrive drive("CorvetteZR1");
   drive.StartAndSettle();
   drive.Press("set-1");
-  EXPECT_FALSE(drive.Sees("main-camera") || drive.Sees("tachometer"));
+  EXPECT_FALSE(drive.Sees("main-camera"));
+  EXPECT_TRUE(drive.Sees("tachometer"));
   EXPECT_THAT(drive.Hear("Audio", 1), ElementsAre("AudioIdlingCorvetteInterior"));
   drive.Press("set-0");
   EXPECT_TRUE(drive.Sees("main-camera") && drive.Sees("tachometer"));
@@ -141,7 +142,7 @@ TEST(Corvette, TheCabinChoiceTakesTheInsideSoundAndLeavesTheViewAsItIs) {
     drive.Press("cabin");
     EXPECT_EQ(drive.probe().sound_set(), 1);
     EXPECT_EQ(drive.Sees("main-camera"), !inside);
-    EXPECT_EQ(drive.Sees("tachometer"), !inside);
+    EXPECT_TRUE(drive.Sees("tachometer"));
     EXPECT_THAT(drive.Hear("Idling", 0.3), testing::Contains("AudioIdlingCorvetteInterior"));
     drive.Wait(0.5);
     EXPECT_THAT(drive.Hear("Idling", 0.5), ElementsAre("AudioIdlingCorvetteInterior"));
