@@ -1,20 +1,16 @@
 #include "presentation/model_motion.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "presentation/ride_view.h"
 #include "support/bare_world.h"
 #include "support/drive.h"
+#include "support/heading.h"
 
 namespace motorhum {
 namespace {
 
 using ModelMotion = BareWorld;
-
-float DegreesToTheRight(const Object& object) {
-  return glm::degrees(std::asin(-(object.transform().rotation * kAxisZ).x));
-}
 
 TEST_F(ModelMotion, EachKeyboardMoverHasItsPaceAndItsSpin) {
   struct Case {

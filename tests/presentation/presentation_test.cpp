@@ -1,24 +1,14 @@
-#include <cmath>
-
 #include "presentation/animated_arrow_script.h"
 #include "presentation/rpm_needle.h"
 #include "presentation/vehicle_camera_view_change.h"
 #include "presentation/vehicle_rotate.h"
 #include "support/bare_world.h"
+#include "support/heading.h"
 
 namespace motorhum {
 namespace {
 
 using Presentation = BareWorld;
-
-// About the vertical.
-float Heading(const Object& object) {
-  const Vec3 nose = object.transform().WorldRotation() * kAxisZ;
-  return glm::degrees(std::atan2(nose.x, nose.z));
-}
-
-// As the keyboard movers turn a model by the right arrow.
-float DegreesToTheRight(const Object& object) { return -Heading(object); }
 
 TEST_F(Presentation, TheViewToggleSwapsCamerasAndTheMenuReplacesTheOptionButtons) {
   Object &outside = Shown(), &console = Hidden(), &tachometer = Shown(), &option = Shown();
@@ -82,7 +72,7 @@ TEST_F(Presentation, ANeedleMovesInWholeStepsFollowsTheSweepAndIsSetRightAtIdle)
     engine_.iconsolestartup = frame.sweep;
     engine_.rpmi = frame.rpmi;
     Frames(1);
-    EXPECT_NEAR(Heading(needle), frame.steps / 1.8, 1e-3) << frame.rpm1;
+    EXPECT_NEAR(DegreesToTheRight(needle), -frame.steps / 1.8, 1e-3) << frame.rpm1;
   }
 }
 

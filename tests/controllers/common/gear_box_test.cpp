@@ -3,9 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "support/drive.h"
+#include "support/places.h"
 
 namespace motorhum {
 namespace {
@@ -170,13 +169,7 @@ TEST_F(Gears, AStopClearsGearSpeedAndLaunch) {
 // The tunnel's reverb stays through a launch, five gears, their limiter and the coast home.
 TEST_F(Gears, EveryClipOfTheGearsSoundsInThePlace) {
   drive.Press("tunnel");
-  const auto expect_wet = [&] {
-    for (const AudioSource* source : drive.world().audio().sources()) {
-      if (source->is_sounding()) {
-        ASSERT_GT(source->reverb_mix(), 1) << source->clip_name();
-      }
-    }
-  };
+  const auto expect_wet = [&] { ASSERT_TRUE(EverySoundingClipHasTheMix(drive, kTunnelMix)); };
   ASSERT_NO_FATAL_FAILURE(HoldLaunch());
   drive.Slide("throttle", 100);
   drive.Wait(1);

@@ -10,12 +10,10 @@
 #include "players/common/sample_player.h"
 #include "scenes/vehicle/vehicles.h"
 #include "support/drive.h"
+#include "support/places.h"
 
 namespace motorhum {
 namespace {
-
-constexpr float kGarageMix = 1.03F;
-constexpr float kTunnelMix = 1.1F;
 
 std::vector<std::string> ScenesWithAnEngine() {
   std::vector<std::string> scenes;

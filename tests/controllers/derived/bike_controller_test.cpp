@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/bare_world.h"
+#include "support/heading.h"
 
 namespace motorhum {
 namespace {
@@ -35,9 +36,9 @@ class BikeMotion : public BareWorld {
     engine_.bikespeed = bikespeed;
   }
 
+  // The bike's nose is its -x.
   static float DegreesToTheRight(const Bike& bike) {
-    const Vec3 way = bike.object.transform().rotation * -kAxisX;
-    return glm::degrees(std::atan2(-way.x, way.z));
+    return motorhum::DegreesToTheRight(bike.object, -kAxisX);
   }
 
   Bike bike_ = AddBike();

@@ -1,5 +1,4 @@
 // What the drag bike, the split ZX10 and the partial Huracan do otherwise than their models.
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -12,6 +11,8 @@
 #include "platform/physics/body.h"
 #include "platform/ui/text.h"
 #include "support/drive.h"
+#include "support/heading.h"
+#include "support/places.h"
 
 namespace motorhum {
 namespace {
@@ -68,11 +69,8 @@ class DragRun : public testing::TestWithParam<int> {
     drive.Lift();
   }
 
-  // The track runs down +z, and its right is -x.
-  float DegreesToTheRight() {
-    const Vec3 way = Named(drive, "bike").transform().rotation * -kAxisX;
-    return glm::degrees(std::atan2(-way.x, way.z));
-  }
+  // The track runs down +z, and the bike's nose is its -x.
+  float DegreesToTheRight() { return motorhum::DegreesToTheRight(Named(drive, "bike"), -kAxisX); }
 
   Drive drive{kDrag};
   const EngineState& engine = drive.engine();
@@ -344,11 +342,7 @@ TEST(PartialHuracan, ShowsTheDigitsOfItsSpeedAndIdlesInThePlaceOfItsOwnBlock) {
     shows_digits |= text.visible() && text.text == "2000";
   });
   EXPECT_TRUE(shows_digits);
-  for (const AudioSource* source : drive.world().audio().sources()) {
-    if (source->is_sounding()) {
-      EXPECT_EQ(source->reverb_mix(), 1.1F) << source->clip_name();
-    }
-  }
+  EXPECT_TRUE(EverySoundingClipHasTheMix(drive, kTunnelMix));
 }
 
 }  // namespace
