@@ -1,5 +1,6 @@
 #include "presentation/vehicle_rotate.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/scene/world.h"
@@ -44,7 +45,7 @@ VehicleRotate::VehicleRotate(Object& object, const TurntableRow& row, RunState& 
 VehicleRotate& VehicleRotate::Mount(Object& parent, std::string_view member, RunState& run) {
   const TurntableRow& row = TurntableRow::Named(member);
   auto& turntable = parent.AddChild(std::string(member)).Add<VehicleRotate>(row, run);
-  if (row.forward_axis.z != 0) {
+  if (row.vertical() == kAxisZ) {
     turntable.transform().Rotate(kAxisX, -90);
     turntable.deck().transform().Rotate(kAxisX, 90);
   }
@@ -52,18 +53,23 @@ VehicleRotate& VehicleRotate::Mount(Object& parent, std::string_view member, Run
 }
 
 void VehicleRotate::FixedUpdate() {
-  const auto held = [this](Key key) { return follows_keys && world().input().KeyHeld(key); };
+  const auto held = [this](Key key) { return keys != Keys::kNone && world().input().KeyHeld(key); };
+  const auto moves = [&](Key key) { return keys == Keys::kAll && held(key); };
+  const auto turns = [&](Key key, Vec3 axis) {
+    const bool level = std::abs(glm::dot(axis, row_.vertical())) == 1;
+    return held(key) && (keys == Keys::kAll || level);
+  };
   const float seconds = world().time().delta;
   const float degrees = kDegreesPerSecond * seconds;
   const bool by_flag = switched_on() && (!engine_ || engine_->itrate == SoundState::kOff);
 
-  if (row_.slides && held(Key::kDown)) transform().Translate(kAxisY * kDownKeySpeed * seconds);
-  if (row_.slides && held(Key::kUp)) transform().Translate(kAxisY * kUpKeySpeed * seconds);
-  if (row_.always_turns || by_flag || held(Key::kRight)) {
+  if (row_.slides && moves(Key::kDown)) transform().Translate(kAxisY * kDownKeySpeed * seconds);
+  if (row_.slides && moves(Key::kUp)) transform().Translate(kAxisY * kUpKeySpeed * seconds);
+  if (row_.always_turns || by_flag || turns(Key::kRight, row_.forward_axis)) {
     transform().Rotate(row_.forward_axis, degrees);
   }
-  if (held(Key::kLeft)) transform().Rotate(row_.back_axis, degrees);
-  if (held(Key::kSpace)) transform().Rotate(kClockwiseY, degrees);
+  if (turns(Key::kLeft, row_.back_axis)) transform().Rotate(row_.back_axis, degrees);
+  if (moves(Key::kSpace)) transform().Rotate(kClockwiseY, degrees);
 }
 
 }  // namespace motorhum

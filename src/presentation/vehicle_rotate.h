@@ -1,5 +1,5 @@
 // A turntable: turns its object at 30 degrees a second while its flag is set, and moves it by the
-// arrow keys and the space bar.
+// arrow keys and the space bar, or by those of them that its scene lets it heed.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,7 @@
 #include "core/run_state.h"
 #include "platform/base/math.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/transform.h"
 
 namespace motorhum {
 
@@ -20,6 +21,9 @@ struct TurntableRow {
   std::string_view stops_for = {};  // the controller whose running engine halts the flag's turn
   bool always_turns = false;
   int RunState::*lasting_flag = nullptr;  // else the flag ends with the scene
+
+  // The one of its own axes that its mount stands upright.
+  Vec3 vertical() const { return forward_axis.z != 0 ? kAxisZ : kAxisY; }
 };
 
 class VehicleRotate : public Behaviour {
@@ -35,8 +39,10 @@ class VehicleRotate : public Behaviour {
   void RotatefromTouch() { flag_ = 1 - flag_; }
   bool switched_on() const { return flag_ == 1; }
 
-  // A scene in which the keys mean something else clears it.
-  bool follows_keys = true;
+  // Which keys move it. A vehicle scene keeps to the arrows' turns about the vertical: its space
+  // bar is the starter, and the other moves would lift the model off its stage or tip it over.
+  enum class Keys { kAll, kLevelTurns, kNone };
+  Keys keys = Keys::kAll;
 
  private:
   const TurntableRow& row_;

@@ -24,7 +24,7 @@ constexpr float kFirstHeading = 85;
 
 Object& MountDeck(Object& showroom, RunState& run) {
   VehicleRotate& turntable = VehicleRotate::Mount(showroom, "ZX10RotateMenu", run);
-  turntable.follows_keys = false;
+  turntable.keys = VehicleRotate::Keys::kNone;
   return turntable.deck();
 }
 

@@ -148,7 +148,7 @@ Stage BuildStage(SceneContext& context, const Vehicle& vehicle, ControllerLinks&
   VehicleRotate* turntable = nullptr;
   if (!vehicle.cast.turntable.empty()) {
     turntable = &VehicleRotate::Mount(world.root(), vehicle.cast.turntable, context.run);
-    turntable->follows_keys = false;  // the space bar is the starter here, and would tip it over
+    turntable->keys = VehicleRotate::Keys::kLevelTurns;
   }
   Object& floor = carrier ? *carrier : world.root();
   Object& ground = turntable ? turntable->deck() : floor;

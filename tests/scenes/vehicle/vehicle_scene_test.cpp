@@ -21,6 +21,7 @@
 #include "scenes/kit/theme.h"
 #include "scenes/vehicle/options_fan.h"
 #include "support/drive.h"
+#include "support/heading.h"
 
 namespace motorhum {
 namespace {
@@ -158,41 +159,53 @@ TEST(VehicleScene, ACarsViewChangesEvenWhileItRevsAndLeavesTheSoundAlone) {
 // To the right, as the keyboard movers turn a model by the right arrow and the cameras orbit; the
 // ZX-10R's own turns the other way.
 TEST(VehicleScene, ATurntableTurnsItsVehicleToTheRight) {
-  const auto degrees_to_the_right = [](const Object& object) {
-    const Vec3 nose = object.transform().WorldRotation() * kAxisZ;
-    return glm::degrees(std::atan2(-nose.x, nose.z));
-  };
   for (const auto& [scene, degrees] : {std::pair{"MotorhumScene-Ninja250", 30.F},
                                        {"MotorhumScene-Alto", 30.F},
                                        {"MotorhumScene-S1000RR", 30.F},
                                        {"MotorhumScene-ZX10", -30.F}}) {
     Drive drive(scene);
     const Object& vehicle = *drive.world().root().Find("vehicle");
-    const float before = degrees_to_the_right(vehicle);
+    const float before = DegreesToTheRight(vehicle);
     drive.Tap("turntable");
     drive.Wait(1);
-    EXPECT_NEAR(degrees_to_the_right(vehicle) - before, degrees, 1.5) << scene;
+    EXPECT_NEAR(DegreesToTheRight(vehicle) - before, degrees, 1.5) << scene;
   }
 }
 
-// The arrows and the space bar move the models of the model-motion scene; here the space bar is
-// the starter, and the turntable is turned by its button alone.
-TEST(VehicleScene, ATurntableIgnoresTheKeys) {
-  for (const char* scene : {"MotorhumScene-Ninja250", "MotorhumScene-Alto", "MotorhumScene-S1000RR",
-                            "MotorhumScene-ZX10"}) {
-    Drive drive(scene);
-    const Transform& vehicle = drive.world().root().Find("vehicle")->transform();
-    drive.Step();
-    const Vec3 place = vehicle.WorldPosition();
-    const Quat pose = vehicle.WorldRotation();
-    for (const Key key : {Key::kRight, Key::kLeft, Key::kUp, Key::kDown, Key::kSpace}) {
+// The arrows turn the vehicle as its turntable would, where that turn is about the vertical. The
+// other keys would lift it off its stage or tip it over, and the space bar is the starter here.
+TEST(VehicleScene, TheArrowsTurnAVehicleOnItsTurntableAndNoOtherKeyMovesIt) {
+  const struct {
+    const char* scene;
+    float right, left;
+  } cases[] = {{"MotorhumScene-Ninja250", 30, -30},
+               {"MotorhumScene-Alto", 30, -30},
+               {"MotorhumScene-S1000RR", 30, 0},  // its left arrow would lay it on its side
+               {"MotorhumScene-ZX10", -30, 30}};
+  for (const auto& c : cases) {
+    Drive drive(c.scene);
+    const Object& vehicle = *drive.world().root().Find("vehicle");
+    const Transform& pose = vehicle.transform();
+    const auto hold = [&drive](Key key) {
       drive.world().input().PostKey(key, true);
-      drive.Wait(0.5);
+      drive.Wait(1);
       drive.world().input().PostKey(key, false);
       drive.Step();
+    };
+    drive.Step();
+    const Vec3 place = pose.WorldPosition();
+    for (const auto& [key, degrees] : {std::pair{Key::kRight, c.right}, {Key::kLeft, c.left}}) {
+      const float before = DegreesToTheRight(vehicle);
+      hold(key);
+      EXPECT_NEAR(DegreesToTheRight(vehicle) - before, degrees, 1.5) << c.scene;
+      EXPECT_NEAR((pose.WorldRotation() * kAxisY).y, 1, 1e-4) << c.scene;
+      EXPECT_LT(glm::distance(pose.WorldPosition(), place), 1e-4) << c.scene;
     }
-    EXPECT_EQ(vehicle.WorldPosition(), place) << scene;
-    EXPECT_EQ(vehicle.WorldRotation(), pose) << scene;
+
+    const Quat turned = pose.WorldRotation();
+    for (const Key key : {Key::kUp, Key::kDown, Key::kSpace}) hold(key);
+    EXPECT_EQ(pose.WorldRotation(), turned) << c.scene;
+    EXPECT_LT(glm::distance(pose.WorldPosition(), place), 1e-4) << c.scene;
   }
 }
 
