@@ -1,7 +1,9 @@
 #include "presentation/model_motion.h"
 
+#include <optional>
 #include <string_view>
 
+#include "platform/graphics/model_instance.h"
 #include "presentation/ride_view.h"
 #include "support/bare_world.h"
 #include "support/drive.h"
@@ -87,6 +89,38 @@ TEST(ModelMotionScene, ThePhysicsBikeFollowsItsAcceleratorAndTheKeys) {
   drive.Wait(2);
   EXPECT_NEAR(DegreesToTheRight(bike), 9.2, 0.1);
   EXPECT_LT(bike.transform().position.x, -0.5);
+}
+
+// As the scene frames each model: the heading is that of the model, not of its mover.
+TEST(ModelMotionScene, EachActTurnsItsModelToTheSideOfTheKey) {
+  struct Case {
+    std::string_view act;
+    std::optional<Key> key;
+    float degrees;  // to the right, in a second
+  };
+  for (const Case& c : {Case{"car", Key::kRight, 30},
+                        {"car", Key::kLeft, -30},
+                        {"spinning-car", std::nullopt, 30},
+                        {"spinning-car", Key::kRight, 60},
+                        {"spinning-car", Key::kLeft, 0},
+                        {"spinning-car", Key::kSpace, 0},
+                        {"naked-bike", Key::kRight, 30},
+                        {"naked-bike", Key::kLeft, -30},
+                        {"naked-bike", Key::kSpace, 30},
+                        {"turntable", std::nullopt, 30},  // it starts switched on
+                        {"turntable", Key::kRight, 30},
+                        {"turntable", Key::kLeft, 0}}) {
+    Drive drive("MotorhumScene-ModelMotion");
+    drive.Tap(c.act);
+    const ModelInstance* model = nullptr;
+    drive.world().root().Find("act")->ForEach<ModelInstance>(
+        [&model](ModelInstance& each) { model = model ? model : &each; });
+    ASSERT_NE(model, nullptr) << c.act;
+    const float before = DegreesToTheRight(model->object());
+    if (c.key) drive.world().input().PostKey(*c.key, true);
+    drive.Wait(1);
+    EXPECT_NEAR(DegreesToTheRight(model->object()) - before, c.degrees, 1.5) << c.act;
+  }
 }
 
 }  // namespace
