@@ -68,6 +68,88 @@ TEST(MadeModels, EachVehicleHasWhatItsSceneTouchesAndStandsOnTheGround) {
   }
 }
 
+// What the scenes reach for in each vehicle's model, written out here rather than taken from the
+// app's own list of parts, so that a part dropped from that list still fails.
+struct Carries {
+  std::string_view tag;
+  std::vector<std::string_view> nodes;  // besides those that every car, or every bike, carries
+  std::vector<std::string_view> materials = {"body"};
+  std::vector<std::string_view> images = {};
+};
+
+const std::vector<std::string_view> kConsole = {"console-camera", "console-screen"};
+const std::vector<std::string_view> kConsoleAndNeedle = {"console-camera", "console-screen",
+                                                         "needle"};
+
+const Carries kCars[] = {
+    {"S1000RR", kConsole},
+    {"Mustang", {"body-gt500", "body-gt350"}, {"body", "stripes"}},
+    {"GTRR34", {}},
+    {"GTRR35", {}},
+    {"CorvetteZR1", kConsole},
+    {"Aventador", {}},
+    {"Supra", {}},
+    {"Ferrari488", {}},
+    {"Hellcat", {}, {"body"}, {"livery-0", "livery-1", "livery-2"}},
+    {"Alto", {}},
+};
+const Carries kBikes[] = {
+    {"ZX10", kConsole},
+    {"ZX25", kConsoleAndNeedle},
+    {"H2", kConsoleAndNeedle},
+    {"STriple", kConsoleAndNeedle},
+    {"CB400", {}},
+    {"Ninja250", kConsole},
+    {"Jawa", {}},
+    {"Vespa", {}},
+};
+
+std::vector<std::string_view> Joined(std::vector<std::string_view> first,
+                                     const std::vector<std::string_view>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+bool HasChildNamedLike(const Model& model, std::string_view parent, std::string_view prefix) {
+  return std::ranges::any_of(model.nodes, [&](const Model::Node& node) {
+    return node.name.starts_with(prefix) && node.parent && model.nodes[*node.parent].name == parent;
+  });
+}
+
+TEST(MadeModels, EachVehicleCarriesThePartsThatItsScenesReachFor) {
+  const std::vector<std::string_view> every = {"headlamps", "taillamps", "exhaust-tip-0"};
+  const std::vector<std::string_view> bike = {"silencer-0", "silencer-1", "silencer-2",
+                                              "wheel-front", "wheel-rear"};
+  std::vector<std::string_view> listed;
+  const auto check = [&](const Carries& row, const std::vector<std::string_view>& kind) {
+    SCOPED_TRACE(row.tag);
+    listed.push_back(row.tag);
+    const Model model = Made(row.tag);
+    for (const std::string_view node : Joined(Joined(every, kind), row.nodes)) {
+      EXPECT_NE(model.FindNode(node), nullptr) << node;
+    }
+    for (const std::string_view material : row.materials) {
+      EXPECT_EQ(std::ranges::count(model.materials, material, &Material::name), 1) << material;
+    }
+    for (const std::string_view image : row.images) {
+      EXPECT_NE(model.FindImage(image), nullptr) << image;
+    }
+  };
+  for (const Carries& car : kCars) check(car, {});
+  for (const Carries& bike_row : kBikes) check(bike_row, bike);
+
+  // The painter shows and hides the stripes of each body with it.
+  const Model mustang = Made("Mustang");
+  for (const char* body : {"body-gt500", "body-gt350"}) {
+    EXPECT_TRUE(HasChildNamedLike(mustang, body, "stripes")) << body;
+  }
+  std::vector<std::string_view> tags;
+  for (const Vehicle& vehicle : AllVehicles()) tags.push_back(vehicle.tag);
+  std::ranges::sort(tags);
+  std::ranges::sort(listed);
+  EXPECT_EQ(listed, tags);
+}
+
 TEST(MadeModels, EachSilencerHasATipThatPointsBackwards) {
   for (const Vehicle& bike : Bikes()) {
     const Model model = Made(bike.tag);
