@@ -62,6 +62,7 @@ TEST_F(Programs, TheAppFindsItsFilesInTheXdgFolders) {
 TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
   home_.Write("good", "0 scene MainMenu 1\n0.1 end\n");
   home_.Write("bad", "0 scene MainMenu 1\n0.1 tap horn\n");
+  home_.Write("nowhere", "0 scene Nowhere\n");
   home_.Write("broken.json", "{\n  \"store\": ,\n}");
   const std::pair<const char*, const char*> cases[] = {
       {"motorhum --loud", "--loud"},
@@ -72,6 +73,7 @@ TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
       {"motorhum-replay absent", "absent: No such file"},
       {"motorhum-replay .", ".: Is a directory"},
       {"motorhum-replay bad", "bad: line 2: "},
+      {"motorhum-replay nowhere", "\"Nowhere\"; the scenes are Loading, MainMenu 1, "},
       {"motorhum-replay good --trace absent/trace.csv", "absent/trace.csv"},
       {"motorhum-replay good --wav /dev/full", "/dev/full"},
   };
