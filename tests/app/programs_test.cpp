@@ -15,6 +15,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Programs : public testing::Test {
@@ -110,6 +111,16 @@ TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {
   EXPECT_NE(sound.find_first_not_of('\0', kPastTheHeader), std::string::npos) << "no click";
   EXPECT_TRUE(home_.Read("2.wav") == sound);
   EXPECT_FALSE(std::filesystem::exists(home_ / ".local")) << "it stored preferences";
+}
+
+TEST_F(Programs, TheAssetsListKeepsThePlayersOfOneSceneAndNamesTheScenesForAWrongOne) {
+  ASSERT_EQ(Launch("motorhum-assets list --scene MotorhumScene-ZX10Split"), 0) << output_;
+  EXPECT_THAT(output_, AllOf(HasSubstr("{\"name\":\"AudioIdlingZX10\","),
+                             HasSubstr("{\"scene\":\"MotorhumScene-ZX10Split\",\"sets\":[0]}")));
+  EXPECT_THAT(output_, Not(HasSubstr("{\"name\":\"AudioIdling\",")));
+
+  EXPECT_EQ(Launch("motorhum-assets list --scene ZX10"), 1);
+  EXPECT_THAT(output_, AllOf(HasSubstr("\"ZX10\""), HasSubstr("\n  MotorhumScene-ZX10\n")));
 }
 
 }  // namespace

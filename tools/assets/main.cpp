@@ -1,15 +1,21 @@
-// motorhum-assets makes the clips and the models that the app ships with.
+// motorhum-assets makes the clips and the models that the app ships with, and says what a recording
+// of one's own must be.
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "assets/shapes/make_models.h"
 #include "assets/sound/clip_files.h"
 #include "platform/base/asset_paths.h"
+#include "scenes/app.h"
+#include "scenes/scene_players.h"
 
 namespace motorhum {
 namespace {
@@ -17,6 +23,7 @@ namespace {
 struct Options {
   std::string folder;
   std::vector<std::string> names;
+  std::optional<std::string> scene;
   std::string shapes = MOTORHUM_DATA_DIR "/shapes";
   std::string voices = MOTORHUM_DATA_DIR "/voices";
 };
@@ -39,10 +46,21 @@ void AddClipsCommand(CLI::App& app, Options& options) {
   });
 }
 
-void AddListCommand(CLI::App& app, const Options& options) {
+void AddListCommand(CLI::App& app, Options& options) {
   CLI::App* command = app.add_subcommand("list", "Print what each player's clip must be, as JSON");
+  command->add_option("--scene", options.scene, "Only the players that this scene can sound")
+      ->option_text("NAME");
   command->callback([&options] {
-    sound::ListClips({Catalogue::BuiltIn(), options.voices}, AssetPaths::MadeFolder() / "clips",
+    App scenes;
+    const SceneManager& known = scenes.world().scenes();
+    if (options.scene && !known.Has(*options.scene)) {
+      throw std::runtime_error(fmt::format("no scene is named \"{}\"; the scenes are:\n  {}",
+                                           *options.scene, fmt::join(known.Names(), "\n  ")));
+    }
+    sound::ListClips({Catalogue::BuiltIn(), options.voices},
+                     {.folder = AssetPaths::MadeFolder() / "clips",
+                      .scenes = ScenesOfPlayers(scenes),
+                      .only_scene = options.scene},
                      std::cout);
   });
 }
