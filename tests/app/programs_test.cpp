@@ -123,5 +123,24 @@ TEST_F(Programs, TheAssetsListKeepsThePlayersOfOneSceneAndNamesTheScenesForAWron
   EXPECT_THAT(output_, AllOf(HasSubstr("\"ZX10\""), HasSubstr("\n  MotorhumScene-ZX10\n")));
 }
 
+TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
+  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                    "share/motorhum";
+  std::filesystem::create_directories(home_ / "good/clips");
+  std::filesystem::copy(made / "clips/AudioIdling.wav", home_ / "good/clips");
+  EXPECT_EQ(Launch("motorhum-assets check good"), 0) << output_;
+  EXPECT_EQ(output_, "");
+
+  // Neither damaged file is read before its scene opens, unless the folder is checked.
+  home_.Write("mine/clips/AudioIdling.wav", "RIFF, but no more");
+  home_.Write("mine/clips/AudioIdlingg.wav", "");
+  home_.Write("mine/models/ZX10.glb", "glTF, but no more");
+  EXPECT_EQ(Launch("motorhum-assets check mine"), 1);
+  EXPECT_THAT(output_, AllOf(StartsWith("warning: "), HasSubstr("mine/clips/AudioIdling.wav: "),
+                             HasSubstr("mine/clips/AudioIdlingg.wav: "),
+                             HasSubstr("mine/models/ZX10.glb: ")));
+  EXPECT_EQ(std::ranges::count(output_, '\n'), 3) << output_;
+}
+
 }  // namespace
 }  // namespace motorhum

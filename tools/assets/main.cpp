@@ -1,5 +1,5 @@
-// motorhum-assets makes the clips and the models that the app ships with, and says what a recording
-// of one's own must be.
+// motorhum-assets makes the clips and the models that the app ships with, says what a recording of
+// one's own must be, and checks a folder of them.
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "assets/shapes/make_models.h"
 #include "assets/sound/clip_files.h"
 #include "platform/base/asset_paths.h"
+#include "platform/base/log.h"
 #include "scenes/app.h"
 #include "scenes/scene_players.h"
 
@@ -65,11 +66,34 @@ void AddListCommand(CLI::App& app, Options& options) {
   });
 }
 
+// Fails, with no message of its own, if the app would warn of anything in the folder.
+void AddCheckCommand(CLI::App& app, Options& options) {
+  CLI::App* command =
+      app.add_subcommand("check", "Print each warning that the app would give of your own folder");
+  command->add_option("DIR", options.folder, "As the app's --assets DIR")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  command->callback([&options] {
+    int warnings = 0;
+    {
+      const log::Capture capture([&warnings](log::Level level, std::string_view line) {
+        if (level == log::Level::kDebug) return;
+        fmt::print("{}: {}\n", level == log::Level::kWarning ? "warning" : "error", line);
+        ++warnings;
+      });
+      App run({.world = {.assets = {.user = options.folder}}});
+      run.ReadUserFiles();
+    }
+    if (warnings > 0) throw CLI::RuntimeError(1);
+  });
+}
+
 int Run(int argc, char** argv) {
   CLI::App app{"Makes Motorhum's clips and models", "motorhum-assets"};
   app.set_version_flag("--version", "motorhum-assets " MOTORHUM_VERSION);
   app.require_subcommand(1);
   Options options;
+  AddCheckCommand(app, options);
   AddClipsCommand(app, options);
   AddListCommand(app, options);
   AddModelsCommand(app, options);
