@@ -1,6 +1,5 @@
 #include "scenes/scene_players.h"
 
-#include <algorithm>
 #include <set>
 
 #include "controllers/common/set_switcher.h"
@@ -36,15 +35,14 @@ ByPlayer<std::vector<int>> SetsOfPlayers(const Object& root) {
   std::map<const SamplePlayer*, SetNumbers> found;
   root.ForEach<SetSwitcher>([&](const SetSwitcher& switcher) { AddSetsOf(switcher, found); });
 
-  ByPlayer<std::vector<int>> sets;
+  // A scene may hold two players of one name, in different places.
+  ByPlayer<SetNumbers> named;
   root.ForEach<SamplePlayer>([&](const SamplePlayer& player) {
     const auto of = found.find(&player);
-    const SetNumbers numbers = of == found.end() ? SetNumbers{0} : of->second;
-    std::vector<int>& named = sets[player.row().name];
-    named.insert(named.end(), numbers.begin(), numbers.end());
-    std::ranges::sort(named);
-    named.erase(std::ranges::unique(named).begin(), named.end());
+    named[player.row().name].merge(of == found.end() ? SetNumbers{0} : SetNumbers(of->second));
   });
+  ByPlayer<std::vector<int>> sets;
+  for (const auto& [name, numbers] : named) sets[name].assign(numbers.begin(), numbers.end());
   return sets;
 }
 
