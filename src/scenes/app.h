@@ -21,11 +21,16 @@ class App {
   // Knows every scene, and has loaded none.
   explicit App(const AppOptions& options = {});
 
+  // Reads at once each file of the user's folder that takes the place of a made one, as the
+  // scenes that use it would, so that whatever is wrong with it is warned of now.
+  void ReadUserFiles();
+
   World& world() { return world_; }
   RunState& run() { return run_; }
   SceneContext& context() { return context_; }
 
  private:
+  AssetPaths assets_;
   AppSettings settings_;
   RunState run_;
   World world_;  // after the run state, which its objects use until they are gone

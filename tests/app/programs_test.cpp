@@ -15,6 +15,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Programs : public testing::Test {
@@ -62,6 +63,7 @@ TEST_F(Programs, TheAppFindsItsFilesInTheXdgFolders) {
 TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
   home_.Write("good", "0 scene MainMenu 1\n0.1 end\n");
   home_.Write("bad", "0 scene MainMenu 1\n0.1 tap horn\n");
+  home_.Write("nowhere", "0 scene Nowhere\n");
   home_.Write("broken.json", "{\n  \"store\": ,\n}");
   const std::pair<const char*, const char*> cases[] = {
       {"motorhum --loud", "--loud"},
@@ -72,6 +74,7 @@ TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
       {"motorhum-replay absent", "absent: No such file"},
       {"motorhum-replay .", ".: Is a directory"},
       {"motorhum-replay bad", "bad: line 2: "},
+      {"motorhum-replay nowhere", "\"Nowhere\"; the scenes are Loading, MainMenu 1, "},
       {"motorhum-replay good --trace absent/trace.csv", "absent/trace.csv"},
       {"motorhum-replay good --wav /dev/full", "/dev/full"},
   };
@@ -108,6 +111,35 @@ TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {
   EXPECT_NE(sound.find_first_not_of('\0', kPastTheHeader), std::string::npos) << "no click";
   EXPECT_TRUE(home_.Read("2.wav") == sound);
   EXPECT_FALSE(std::filesystem::exists(home_ / ".local")) << "it stored preferences";
+}
+
+TEST_F(Programs, TheAssetsListKeepsThePlayersOfOneSceneAndNamesTheScenesForAWrongOne) {
+  ASSERT_EQ(Launch("motorhum-assets list --scene MotorhumScene-ZX10Split"), 0) << output_;
+  EXPECT_THAT(output_, AllOf(HasSubstr("{\"name\":\"AudioIdlingZX10\","),
+                             HasSubstr("{\"scene\":\"MotorhumScene-ZX10Split\",\"sets\":[0]}")));
+  EXPECT_THAT(output_, Not(HasSubstr("{\"name\":\"AudioIdling\",")));
+
+  EXPECT_EQ(Launch("motorhum-assets list --scene ZX10"), 1);
+  EXPECT_THAT(output_, AllOf(HasSubstr("\"ZX10\""), HasSubstr("\n  MotorhumScene-ZX10\n")));
+}
+
+TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
+  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                    "share/motorhum";
+  std::filesystem::create_directories(home_ / "good/clips");
+  std::filesystem::copy(made / "clips/AudioIdling.wav", home_ / "good/clips");
+  EXPECT_EQ(Launch("motorhum-assets check good"), 0) << output_;
+  EXPECT_EQ(output_, "");
+
+  // Neither damaged file is read before its scene opens, unless the folder is checked.
+  home_.Write("mine/clips/AudioIdling.wav", "RIFF, but no more");
+  home_.Write("mine/clips/AudioIdlingg.wav", "");
+  home_.Write("mine/models/ZX10.glb", "glTF, but no more");
+  EXPECT_EQ(Launch("motorhum-assets check mine"), 1);
+  EXPECT_THAT(output_, AllOf(StartsWith("warning: "), HasSubstr("mine/clips/AudioIdling.wav: "),
+                             HasSubstr("mine/clips/AudioIdlingg.wav: "),
+                             HasSubstr("mine/models/ZX10.glb: ")));
+  EXPECT_EQ(std::ranges::count(output_, '\n'), 3) << output_;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(Replay, NamesTheLineAndTheFaultOfABadScript) {
       {"2 slide throttle 5x", "expected a value, found \"5x\""},
       {"2 hitch -1", "expected a delay"},
       {"2 key space held", "expected one of down up, found \"held\""},
-      {"2 scene Nowhere", "no scene is named \"Nowhere\""},
+      {"2 scene Nowhere", "no scene is named \"Nowhere\"; the scenes are Loading, MainMenu 1, "},
       {"2 tap horn",
        "\"Test bench\" has no widget named \"horn\"; it has advert-close, banner, clutch, "
        "covered, hidden, quit, rate-close, start, throttle"},

@@ -1,15 +1,22 @@
-// motorhum-assets makes the clips and the models that the app ships with.
+// motorhum-assets makes the clips and the models that the app ships with, says what a recording of
+// one's own must be, and checks a folder of them.
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "assets/shapes/make_models.h"
 #include "assets/sound/clip_files.h"
 #include "platform/base/asset_paths.h"
+#include "platform/base/log.h"
+#include "scenes/app.h"
+#include "scenes/scene_players.h"
 
 namespace motorhum {
 namespace {
@@ -17,6 +24,7 @@ namespace {
 struct Options {
   std::string folder;
   std::vector<std::string> names;
+  std::optional<std::string> scene;
   std::string shapes = MOTORHUM_DATA_DIR "/shapes";
   std::string voices = MOTORHUM_DATA_DIR "/voices";
 };
@@ -39,11 +47,44 @@ void AddClipsCommand(CLI::App& app, Options& options) {
   });
 }
 
-void AddListCommand(CLI::App& app, const Options& options) {
+void AddListCommand(CLI::App& app, Options& options) {
   CLI::App* command = app.add_subcommand("list", "Print what each player's clip must be, as JSON");
+  command->add_option("--scene", options.scene, "Only the players that this scene can sound")
+      ->option_text("NAME");
   command->callback([&options] {
-    sound::ListClips({Catalogue::BuiltIn(), options.voices}, AssetPaths::MadeFolder() / "clips",
+    App scenes;
+    const SceneManager& known = scenes.world().scenes();
+    if (options.scene && !known.Has(*options.scene)) {
+      throw std::runtime_error(fmt::format("no scene is named \"{}\"; the scenes are:\n  {}",
+                                           *options.scene, fmt::join(known.Names(), "\n  ")));
+    }
+    sound::ListClips({Catalogue::BuiltIn(), options.voices},
+                     {.folder = AssetPaths::MadeFolder() / "clips",
+                      .scenes = ScenesOfPlayers(scenes),
+                      .only_scene = options.scene},
                      std::cout);
+  });
+}
+
+// Fails, with no message of its own, if the app would warn of anything in the folder.
+void AddCheckCommand(CLI::App& app, Options& options) {
+  CLI::App* command =
+      app.add_subcommand("check", "Print each warning that the app would give of your own folder");
+  command->add_option("DIR", options.folder, "As the app's --assets DIR")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  command->callback([&options] {
+    int warnings = 0;
+    {
+      const log::Capture capture([&warnings](log::Level level, std::string_view line) {
+        if (level == log::Level::kDebug) return;
+        fmt::print("{}: {}\n", level == log::Level::kWarning ? "warning" : "error", line);
+        ++warnings;
+      });
+      App run({.world = {.assets = {.user = options.folder}}});
+      run.ReadUserFiles();
+    }
+    if (warnings > 0) throw CLI::RuntimeError(1);
   });
 }
 
@@ -52,6 +93,7 @@ int Run(int argc, char** argv) {
   app.set_version_flag("--version", "motorhum-assets " MOTORHUM_VERSION);
   app.require_subcommand(1);
   Options options;
+  AddCheckCommand(app, options);
   AddClipsCommand(app, options);
   AddListCommand(app, options);
   AddModelsCommand(app, options);

@@ -108,7 +108,8 @@ void Replay::WaitUntilTime(double seconds) {
 
 void Replay::Open(std::string_view scene) {
   if (!world().scenes().Has(scene)) {
-    throw std::runtime_error(fmt::format("no scene is named \"{}\"", scene));
+    throw std::runtime_error(fmt::format("no scene is named \"{}\"; the scenes are {}", scene,
+                                         fmt::join(world().scenes().Names(), ", ")));
   }
   world().scenes().Load(scene);
   Step();

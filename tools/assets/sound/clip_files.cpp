@@ -117,6 +117,10 @@ std::string_view RoleOf(Family family) {
   throw std::logic_error("unknown family");
 }
 
+bool Holds(const std::vector<SceneSets>& scenes, std::string_view name) {
+  return std::ranges::find(scenes, name, &SceneSets::scene) != scenes.end();
+}
+
 }  // namespace
 
 void MakeClips(const VoiceBook& book, const fs::path& folder, std::ostream& progress) {
@@ -141,9 +145,14 @@ void MakeClips(const VoiceBook& book, const fs::path& folder, std::ostream& prog
   for (auto& worker : workers) worker.get();
 }
 
-void ListClips(const VoiceBook& book, const fs::path& folder, std::ostream& out) {
-  const char* before = "[\n";
+void ListClips(const VoiceBook& book, const ClipListing& listing, std::ostream& out) {
+  const char* separator = "";
+  out << '[';
   for (const PlayerRow& row : Catalogue::BuiltIn().players()) {
+    static const std::vector<SceneSets> kNoScene;
+    const auto found = listing.scenes.find(row.name);
+    const std::vector<SceneSets>& scenes = found == listing.scenes.end() ? kNoScene : found->second;
+    if (listing.only_scene && !Holds(scenes, *listing.only_scene)) continue;
     nlohmann::ordered_json entry{
         {"name", row.name}, {"home", row.home}, {"role", RoleOf(row.family)}};
     if (row.code != 0) entry["code"] = row.code;
@@ -151,12 +160,15 @@ void ListClips(const VoiceBook& book, const fs::path& folder, std::ostream& out)
     if (!row.rpm.empty()) entry["rpm"] = row.rpm;
     if (!row.positions.empty()) entry["positions"] = row.positions;
     if (row.started) {
-      entry["clip"] = PathOf(folder, row.name).string();
+      entry["clip"] = PathOf(listing.folder, row.name).string();
       entry["loop"] = row.loop;
       entry["firings_per_rev"] = book.Of(*row.set).firings_per_rev();
       if (row.NeededSeconds() > 0) entry["seconds"] = row.NeededSeconds();
     }
-    out << std::exchange(before, ",\n") << entry;
+    for (const auto& [scene, sets] : scenes) {
+      entry["scenes"].push_back({{"scene", scene}, {"sets", sets}});
+    }
+    out << std::exchange(separator, ",") << '\n' << entry;
   }
   out << "\n]\n";
 }
