@@ -75,8 +75,8 @@ void CarMachine::Start() {
 
 void CarMachine::Update() {
   StepIgnition();
+  throttle_.SpringBack(world().input(), IsThrottleAlive());
   if (!IsThrottleAlive()) return;
-  throttle_.SpringBack(world().input());
   StepThrottle();
   DrawConsole();
 }

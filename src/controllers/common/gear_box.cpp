@@ -144,8 +144,10 @@ bool GearBox::ReachedLimit() const {
 }
 
 // The road speed carries over, so the engine speed drops on the way up and climbs on the way down.
+// A shift up at the limiter pulls on in the next gear; a shift down there leaves it on the limiter.
 void GearBox::Shift(int gear) {
-  const bool pulling = IsPullingInGear(engine_.itrate);
+  const bool at_limiter = engine_.itrate == SoundState::kGearLimiter;
+  const bool pulling = IsPullingInGear(engine_.itrate) || (at_limiter && gear > engine_.gear);
   const bool leaves_first = engine_.gear == 1;
   engine_.gear = gear;
   if (leaves_first) EndLaunch();
@@ -161,6 +163,7 @@ void GearBox::Shift(int gear) {
     coast_.GearChange();
     fades_.Begin(kFadeinNFSR, &coast_);
   } else if (pulling) {
+    if (at_limiter) engine_.ivibrating = 0;
     StopPulling();
     engine_.itrate = GearRise(gear);
     rise().GearChange();

@@ -5,8 +5,9 @@
 
 namespace motorhum {
 
-void Throttle::SpringBack(const Input& input) {
-  if (input.FirstTouchEnded() || input.MouseReleased()) slider_.SetValue(0);
+void Throttle::SpringBack(const Input& input, bool engine_alive) {
+  const bool lifted = input.FirstTouchEnded() || input.MouseReleased();
+  if (lifted || (!engine_alive && !slider_.held())) slider_.SetValue(0);
 }
 
 void Throttle::Measure() {

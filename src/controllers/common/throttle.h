@@ -29,8 +29,11 @@ class Throttle {
   void Set(float position) { sliderval_ = position; }
   float position() const { return sliderval_; }
 
-  // Shuts the throttle in the frame in which the first finger, or the mouse button, is lifted.
-  void SpringBack(const Input& input);
+  // Shuts the throttle in the frame in which the first finger, or the mouse button, is lifted,
+  // whatever the engine does: a lift during the starter or with the key off counts too. Until the
+  // engine is alive the throttle is also kept shut unless a finger holds it, since one left open
+  // in gear would else rev the engine by itself once it starts again.
+  void SpringBack(const Input& input, bool engine_alive);
 
   // The first and the last thing in a frame of throttle logic.
   void Measure();

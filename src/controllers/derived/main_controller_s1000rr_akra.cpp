@@ -41,8 +41,8 @@ void MainControllerS1000RRAkra::StartStopFromTouch() {
 
 void MainControllerS1000RRAkra::Update() {
   StepIgnition();
+  throttle_.SpringBack(world().input(), IsThrottleAlive());
   if (!IsThrottleAlive()) return;
-  throttle_.SpringBack(world().input());
   kConsole.Draw(engine_.rpm1, links_.gauge);
 }
 

@@ -56,10 +56,9 @@ void MainControllerZX10::Update() {
   } else if (ignition_.StopWanted()) {
     StopEngine();
   }
-  if (engine_.istart == RunPhase::kRunning) {
-    seconds_run_ += world().time().delta;
-    throttle_.SpringBack(world().input());  // in every gear, for this half knows of none
-  }
+  if (engine_.istart == RunPhase::kRunning) seconds_run_ += world().time().delta;
+  // In every gear, for this half knows of none.
+  throttle_.SpringBack(world().input(), engine_.istart == RunPhase::kRunning);
   engine_.rpm1 = SEZX10_.engine().rpm1;
   RPMConsoleUpdate();
 }

@@ -18,8 +18,8 @@ SmallMachine::SmallMachine(Object& object, RunState& run, const ControllerProfil
 
 void SmallMachine::Update() {
   StepIgnition();
+  throttle_.SpringBack(world().input(), IsThrottleAlive());
   if (!IsThrottleAlive()) return;
-  throttle_.SpringBack(world().input());
   throttle_.Measure();
   StepNeutral();
   DrawConsole();

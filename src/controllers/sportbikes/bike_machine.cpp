@@ -73,7 +73,7 @@ void BikeMachine::Update() {
   DrawPopDelay();
   StepIgnition();
   if (WarmsUp()) seconds_run_ += world().time().delta;
-  if (IsThrottleAlive()) SpringBack();
+  SpringBack();
   StepThrottle();
   DrawConsole();
 }
@@ -86,7 +86,7 @@ void BikeMachine::DrawPopDelay() { engine_.dtpop = world().random().Range(0.45F,
 
 // In gear the slider stays where the finger left it.
 void BikeMachine::SpringBack() {
-  if (engine_.gear == 0) throttle_.SpringBack(world().input());
+  if (engine_.gear == 0) throttle_.SpringBack(world().input(), IsThrottleAlive());
 }
 
 void BikeMachine::StepThrottle() {

@@ -79,6 +79,35 @@ INSTANTIATE_TEST_SUITE_P(Sets, GearedBike,
                          testing::Combine(testing::Values("ZX10", "ZX25", "H2", "STriple"),
                                           testing::Values("0", "1")));
 
+struct EachGearedBike : Gears, testing::WithParamInterface<std::string> {
+  EachGearedBike() : Gears(GetParam()) {}
+};
+
+// A rider who shifts only once the limiter cuts in still rides up through the gears.
+TEST_P(EachGearedBike, AShiftUpAtTheLimiterPullsOnInTheNextGearAtTheRoadSpeed) {
+  drive.Tap("gear-up");
+  drive.Slide("throttle", 50);
+  for (int gear = 2; gear <= kTopGear; ++gear) {
+    ASSERT_TRUE(drive.WaitFor(kGearLimiter)) << "in gear " << gear - 1;
+    const float speed = engine.bikespeed;
+    drive.Tap("gear-up");
+    EXPECT_EQ(engine.gear, gear);
+    EXPECT_EQ(engine.itrate, GearRise(gear));
+    EXPECT_EQ(engine.ivibrating, 0);
+    EXPECT_THAT(drive.Sounding(),
+                ElementsAre(testing::HasSubstr("NSLIGear" + std::to_string(gear))));
+    EXPECT_LT(engine.rpm1, 14000) << "the rise leads, not the limiter's flicker";
+    EXPECT_NEAR(engine.bikespeed, speed, 8);
+  }
+  ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+  drive.Tap("gear-down");
+  EXPECT_EQ(engine.gear, kTopGear - 1);
+  EXPECT_EQ(engine.itrate, kGearLimiter) << "a shift down at the limiter stays on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bikes, EachGearedBike,
+                         testing::Values("ZX10", "ZX25", "H2", "STriple", "ZX10Split", "Drag"));
+
 TEST_F(Gears, NeutralIsLeftOnlyAtIdle) {
   drive.Slide("throttle", 100);
   drive.Press("gear-up");

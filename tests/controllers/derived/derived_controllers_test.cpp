@@ -116,12 +116,17 @@ TEST(DragBike, CrashesOnlyWhenItHitsSomethingOffTheTrackHardFromTheSide) {
     }
     drive.StartEngine();
     drive.Tap("gear-up");
-    while (glm::dot(bike.transform().rotation * -kAxisX, kAxisX) < 0.99F) {
+    // Nine turns of the stick bring it round; a bike that stopped turning fails here.
+    const auto faces_left = [&] {
+      return glm::dot(bike.transform().rotation * -kAxisX, kAxisX) >= 0.99F;
+    };
+    for (int turn = 0; turn < 12 && !faces_left(); ++turn) {
       drive.Slide("steer", -0.5F);
       drive.Wait(1.4);
       drive.Lift();
       drive.Wait(1.3);
     }
+    ASSERT_TRUE(faces_left()) << "after twelve turns of the stick";
     ASSERT_EQ(bike.transform().position, Vec3(-3.6F, 0.6F, 0));
 
     float sideways = 0;  // km/h, as it last went
