@@ -9,9 +9,10 @@ namespace motorhum {
 
 App::App(const AppOptions& options) : settings_(options.settings), world_(options.world) {
   options.world.assets.WarnOfUnreadFiles();
-  world_.audio().clips().set_needed_seconds([](const std::string& name) {
+  world_.audio().clips().set_needs([](const std::string& name) {
     const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
-    return row == nullptr ? 0 : row->NeededSeconds();
+    if (row == nullptr) return ClipLibrary::Needs{};
+    return ClipLibrary::Needs{.seconds = row->NeededSeconds(), .loops = row->loop};
   });
   world_.models().InspectWith(LackingParts);
   if (!options.preferences.empty()) world_.preferences().Open(options.preferences);
