@@ -8,7 +8,10 @@
 namespace motorhum {
 
 App::App(const AppOptions& options) : settings_(options.settings), world_(options.world) {
-  options.world.assets.WarnOfUnreadFiles();
+  options.world.assets.WarnOfUnreadFiles([](std::string_view name) {
+    const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
+    return row != nullptr && !row->started;
+  });
   world_.audio().clips().set_needs([](const std::string& name) {
     const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
     if (row == nullptr) return ClipLibrary::Needs{};
