@@ -75,7 +75,10 @@ constexpr struct {
 
 // A warning goes on after this, so it has no full stop.
 std::string Reason(const SndfileHandle& sound, const std::filesystem::path& file) {
-  if (std::error_code ignored; std::filesystem::file_size(file, ignored) == 0) return "it is empty";
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return fmt::format("it cannot be opened ({})", error.message());
+  if (size == 0) return "it is empty";
   const std::string_view sentence = sound.strError();
   for (const auto& [says, reason] : kReasons) {
     if (sentence.find(says) != std::string_view::npos) return std::string(reason);

@@ -252,7 +252,9 @@ TEST_F(Clips, TakeNoMemoryOnTheWordOfTheirHeader) {
 
 TEST_F(Clips, ThatAreMissingAreALongSilence) {
   EXPECT_EQ(library_.Load("Nowhere")->length(), 20 * kSampleRate);
-  EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("made/clips/Nowhere.wav")));
+  EXPECT_THAT(log_.warnings,
+              ElementsAre(HasSubstr("made/clips/Nowhere.wav: it cannot be opened (No such file or "
+                                    "directory); it will be silent")));
 }
 
 TEST_F(Clips, AreFreedOnceTheirSourcesAreGoneAndTheMixerHasFadedThemOut) {
