@@ -33,10 +33,14 @@ std::vector<std::string> ReplacedNames(const fs::path& folder, const fs::path& m
 
 App::App(const AppOptions& options)
     : assets_(options.world.assets), settings_(options.settings), world_(options.world) {
-  options.world.assets.WarnOfUnreadFiles();
-  world_.audio().clips().set_needed_seconds([](const std::string& name) {
+  options.world.assets.WarnOfUnreadFiles([](std::string_view name) {
     const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
-    return row == nullptr ? 0 : row->NeededSeconds();
+    return row != nullptr && !row->started;
+  });
+  world_.audio().clips().set_needs([](const std::string& name) {
+    const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
+    if (row == nullptr) return ClipLibrary::Needs{};
+    return ClipLibrary::Needs{.seconds = row->NeededSeconds(), .loops = row->loop};
   });
   world_.models().InspectWith(LackingParts);
   if (!options.preferences.empty()) world_.preferences().Open(options.preferences);

@@ -89,8 +89,18 @@ TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
   // Where no display answers, SDL would draw unseen. The runtime folder keeps Wayland quiet.
   constexpr std::string_view kNoDisplay =
       "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy";
-  EXPECT_EQ(Launch("motorhum", fmt::format("{} timeout 60", kNoDisplay)), 1);
-  EXPECT_EQ(output_, "error: A window needs a display: set DISPLAY or WAYLAND_DISPLAY\n");
+  // No server answers at display 4711.
+  const std::pair<std::string_view, std::string_view> named[] = {
+      {"", "A window needs a display: set DISPLAY or WAYLAND_DISPLAY"},
+      {"DISPLAY=:4711", "A window needs a display, but the X display :4711 cannot be opened"},
+      {"DISPLAY=:4711 WAYLAND_DISPLAY=wayland-4711",
+       "A window needs a display, but neither the X display :4711 nor the Wayland display "
+       "wayland-4711 can be opened"},
+  };
+  for (const auto& [displays, error] : named) {
+    EXPECT_EQ(Launch("motorhum", fmt::format("{} {} timeout 60", kNoDisplay, displays)), 1);
+    EXPECT_EQ(output_, fmt::format("error: {}\n", error));
+  }
   for (const std::string_view asked : {"offscreen", "x11,OffScreen"}) {
     EXPECT_EQ(Launch("motorhum", fmt::format("{} SDL_VIDEODRIVER={} timeout 3", kNoDisplay, asked)),
               124)

@@ -68,5 +68,25 @@ TEST_F(OwnRecordings, EachMistakeGetsOneWarningAndTheRestPlays) {
   EXPECT_EQ(drive.warnings().size(), 4U);
 }
 
+// What the catalogue knows of a player reaches the warnings: whether it loops, and whether
+// anything plays it at all.
+TEST_F(OwnRecordings, AnIdleTooShortToLoopPlaysWithAWarningAndAnUnplayedNameIsNotRead) {
+  const std::string buzz = Write("clips/AudioIdling.wav", 10.0 / 48000);
+  const std::string unplayed = Write("clips/AudioNFSR7500.wav", 1);
+
+  Drive drive("MotorhumScene-ZX10", {.world = {.assets = {.user = folder_.path()}}});
+  drive.StartEngine();
+  EXPECT_TRUE(drive.IsSounding("AudioIdling"));
+  EXPECT_LT(LengthOf(drive, "AudioIdling"), 0.001);
+  EXPECT_THAT(
+      drive.warnings(),
+      ElementsAre(
+          unplayed + ": nothing plays AudioNFSR7500, so it is not read; those that play "
+                     "have a clip in motorhum-assets list",
+          testing::AllOf(testing::StartsWith(buzz + ": it lasts 0.000"),
+                         testing::EndsWith(" s, too short to loop as an engine, which needs "
+                                           "0.5 s at least; using it all the same"))));
+}
+
 }  // namespace
 }  // namespace motorhum

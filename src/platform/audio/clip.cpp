@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
@@ -52,10 +53,38 @@ std::vector<float> Resample(const std::vector<float>& input, int channels, doubl
   return output;
 }
 
-// libsndfile writes sentences; a warning goes on after this.
-std::string Reason(const SndfileHandle& sound) {
+// libsndfile speaks of its own insides, so what it says of a file is put in plain words. A file
+// is empty before libsndfile can tell that it is not a format.
+constexpr struct {
+  std::string_view says;
+  std::string_view reason;
+} kReasons[] = {
+    {"Format not recognised", "it is not in a format that is read: WAV, FLAC or Ogg"},
+    {"No 'data' chunk", "it holds no sound data"},
+    {"SF_INFO struct incomplete", "its header contradicts itself"},   // a rate or length of 0
+    {"Unspecified internal error", "its header contradicts itself"},  // floats of 16 bits
+    {"'fmt ' chunk", "its header contradicts itself"},
+    {"Channel count is zero", "its header contradicts itself"},
+    {"Invalid bit width", "its header contradicts itself"},
+    {"Invalid format chunk", "its header contradicts itself"},
+    {"Too many channels", "it has more channels than the two that are read"},
+    {"unimplemented format", "its sound is encoded in a way that is not read"},
+    {"error in flac decoder", "it is damaged"},
+    {"file is malformed", "it is damaged"},
+};
+
+// A warning goes on after this, so it has no full stop.
+std::string Reason(const SndfileHandle& sound, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return fmt::format("it cannot be opened ({})", error.message());
+  if (size == 0) return "it is empty";
   const std::string_view sentence = sound.strError();
-  return std::string(sentence.substr(0, sentence.find_last_not_of('.') + 1));
+  for (const auto& [says, reason] : kReasons) {
+    if (sentence.find(says) != std::string_view::npos) return std::string(reason);
+  }
+  return fmt::format("it cannot be read as sound ({})",
+                     sentence.substr(0, sentence.find_last_not_of('.') + 1));
 }
 
 // What the data chunk of a WAV file promises, and what the file still holds of it.
@@ -151,20 +180,24 @@ Clip Clip::Silence(double seconds) {
 
 Clip Clip::Read(const std::filesystem::path& file) {
   SndfileHandle sound(file.string());
-  Require(sound.error() == 0, Reason(sound));
+  Require(sound.error() == 0, Reason(sound, file));
   const int channels = sound.channels();
   const double ratio = double{kSampleRate} / sound.samplerate();
   Require(channels <= 2, fmt::format("it has {} channels, not one or two", channels));
   Require(src_is_valid_ratio(ratio), fmt::format("its rate is {} Hz", sound.samplerate()));
-  if (const auto data = DataChunkOf(file); data && data->IsCut()) {
+  const auto data = DataChunkOf(file);
+  if (data && data->IsCut()) {
     throw std::runtime_error(
         fmt::format("it is damaged: it ends after {} of the {} that its header gives",
                     Length(data->present, data->bytes_per_second),
                     Length(data->promised, data->bytes_per_second)));
   }
   Require(sound.frames() > 0, "it holds no sound");
-  Require(sound.frames() / sound.samplerate() < kMaxSeconds,
-          fmt::format("it is damaged, or longer than {} s", kMaxSeconds));
+  // A WAV file that got this far holds all that it claims; another kind has only its header's word.
+  const double seconds = static_cast<double>(sound.frames()) / sound.samplerate();
+  Require(seconds <= kMaxSeconds,
+          fmt::format("{} {:.0f} s, and a recording may last {} s at most",
+                      data ? "it lasts" : "its header says that it lasts", seconds, kMaxSeconds));
 
   std::vector<float> samples = ReadSamples(sound);
   // One NaN would lodge in the reverb and silence everything after it.

@@ -31,17 +31,27 @@ void ClipLibrary::Collect(Samples now, Samples mixer_needs_from) {
 }
 
 Clip ClipLibrary::Find(const std::string& name) {
+  // Each file that fails is warned of once it is known what plays in its place.
+  std::vector<Failure> failures;
+  std::optional<Clip> clip;
+  std::string instead = "using the made clip";
   if (!paths_.user.empty()) {
     for (const char* extension : {".wav", ".flac", ".ogg"}) {
       const std::filesystem::path file = paths_.user / "clips" / (name + extension);
       if (std::error_code ignored; !std::filesystem::exists(file, ignored)) continue;
-      if (auto clip = TryRead(file, "using the made clip")) {
+      clip = TryRead(file, failures);
+      if (clip) {
         CheckLength(name, file, *clip);
-        return *std::move(clip);
+        instead = fmt::format("using {} instead", file.filename().string());
+        break;
       }
     }
   }
-  auto clip = TryRead(paths_.made / "clips" / (name + ".wav"), "it will be silent");
+  if (!clip) clip = TryRead(paths_.made / "clips" / (name + ".wav"), failures);
+  if (!clip) instead = "it will be silent";
+  for (const auto& [file, reason] : failures) {
+    log::Warning("{}: {}; {}", file.string(), reason, instead);
+  }
   return clip ? *std::move(clip) : Clip::Silence(kMissingSeconds);
 }
 
@@ -49,18 +59,28 @@ void ClipLibrary::CheckLength(const std::string& name, const std::filesystem::pa
                               const Clip& clip) {
   // Resampling may leave it a sample or so short of what it was.
   constexpr Samples kSlack = kSampleRate / 1000;
-  const double needed = needed_ ? needed_(name) : 0;
-  if (clip.length() + kSlack >= ToSamples(needed) || !too_short_.insert(file).second) return;
-  log::Warning("{}: it lasts {:.3g} s, but its player needs {:.3g} s; using it all the same",
-               file.string(), ToSeconds(clip.length()), needed);
+  if (!checked_.insert(file).second) return;
+  const Needs needs = needs_ ? needs_(name) : Needs{};
+  const double seconds = ToSeconds(clip.length());
+  if (clip.length() + kSlack < ToSamples(needs.seconds)) {
+    log::Warning("{}: it lasts {:.3g} s, but its player needs {:.3g} s; using it all the same",
+                 file.string(), seconds, needs.seconds);
+  }
+  if (needs.loops && seconds < kShortestLoopSeconds) {
+    log::Warning(
+        "{}: it lasts {:.3g} s, too short to loop as an engine, which needs {} s at least; "
+        "using it all the same",
+        file.string(), seconds, kShortestLoopSeconds);
+  }
 }
 
-std::optional<Clip> ClipLibrary::TryRead(const std::filesystem::path& file, const char* fallback) {
+std::optional<Clip> ClipLibrary::TryRead(const std::filesystem::path& file,
+                                         std::vector<Failure>& failures) {
   if (unreadable_.contains(file)) return std::nullopt;
   try {
     return Clip::Read(file);
   } catch (const std::runtime_error& error) {
-    log::Warning("{}: {}; {}", file.string(), error.what(), fallback);
+    failures.push_back({file, error.what()});
     unreadable_.insert(file);
     return std::nullopt;
   }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/audio/clip.h"
 #include "platform/base/asset_paths.h"
@@ -19,16 +20,24 @@ class ClipLibrary {
   // The length of the silence that stands in for a clip that cannot be found at all.
   static constexpr double kMissingSeconds = 20;
 
-  // The seconds that the clip of a name must last, or 0 where any length will do.
-  using NeededSeconds = std::function<double(const std::string& name)>;
+  // A looped clip shorter than this repeats so often that it buzzes instead of running.
+  static constexpr double kShortestLoopSeconds = 0.5;
+
+  // What the player of a name asks of its clip.
+  struct Needs {
+    double seconds = 0;  // the least that it must last; 0 where any length will do
+    bool loops = false;
+  };
+  using NeedsOf = std::function<Needs(const std::string& name)>;
 
   explicit ClipLibrary(AssetPaths paths) : paths_(std::move(paths)) {}
 
-  // A file of the user's that is shorter is used all the same, with a warning.
-  void set_needed_seconds(NeededSeconds needed) { needed_ = std::move(needed); }
+  // A file of the user's that is shorter than its player needs, or too short to loop, is used all
+  // the same, with a warning.
+  void set_needs(NeedsOf needs) { needs_ = std::move(needs); }
 
   // The user's clips/<name>.wav, .flac or .ogg, else the made one, else a silence. Each file that
-  // lets it down gets one warning a run.
+  // lets it down gets one warning a run, which says what plays instead.
   std::shared_ptr<const Clip> Load(const std::string& name);
 
   // Puts a clip made in memory in the place of the files of that name, for the whole run.
@@ -46,16 +55,22 @@ class ClipLibrary {
     Samples last_held = 0;
   };
 
+  // A file that could not be read, and why.
+  struct Failure {
+    std::filesystem::path file;
+    std::string reason;
+  };
+
   Clip Find(const std::string& name);
-  std::optional<Clip> TryRead(const std::filesystem::path& file, const char* fallback);
+  std::optional<Clip> TryRead(const std::filesystem::path& file, std::vector<Failure>& failures);
   void CheckLength(const std::string& name, const std::filesystem::path& file, const Clip& clip);
 
   AssetPaths paths_;
   std::map<std::string, Entry> loaded_;
   std::map<std::string, std::shared_ptr<const Clip>> registered_;
-  NeededSeconds needed_;
+  NeedsOf needs_;
   std::set<std::filesystem::path> unreadable_;
-  std::set<std::filesystem::path> too_short_;
+  std::set<std::filesystem::path> checked_;  // for their length
 };
 
 }  // namespace motorhum

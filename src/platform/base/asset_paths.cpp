@@ -36,16 +36,32 @@ bool IsFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-void WarnOfUnreadClip(const fs::path& file, const fs::path& made) {
+// A link to nothing is no folder, whatever the checks below would take it for.
+bool WarnedOfBrokenLink(const fs::path& entry) {
+  std::error_code error;
+  if (!fs::is_symlink(entry, error) || fs::exists(entry, error)) return false;
+  log::Warning("{}: it is a broken link, to {}, which is not there; so it is not read",
+               entry.string(), fs::read_symlink(entry, error).string());
+  return true;
+}
+
+void WarnOfUnreadClip(const fs::path& file, const fs::path& made,
+                      const AssetPaths::Unplayed& unplayed) {
   const std::string name = file.stem().string();
   const std::string extension = file.extension().string();
   const auto tried = std::ranges::find(kClipExtensions, extension);
+  if (WarnedOfBrokenLink(file)) return;
   if (!IsFile(file)) {
     log::Warning("{}: only the files in clips/ are read, not folders; {}", file.string(),
                  kClipNames);
   } else if (tried == kClipExtensions.end()) {
     log::Warning("{}: a clip is read only from a .wav, .flac or .ogg file; {}", file.string(),
                  kClipNames);
+  } else if (unplayed && unplayed(name)) {
+    log::Warning(
+        "{}: nothing plays {}, so it is not read; those that play have a clip in "
+        "motorhum-assets list",
+        file.string(), name);
   } else if (!IsFile(made / "clips" / (name + ".wav"))) {
     log::Warning("{}: no clip is called {}, so it is not read; {}", file.string(), name,
                  kClipNames);
@@ -62,6 +78,7 @@ void WarnOfUnreadClip(const fs::path& file, const fs::path& made) {
 
 void WarnOfUnreadModel(const fs::path& file, const fs::path& made) {
   const std::string name = file.stem().string();
+  if (WarnedOfBrokenLink(file)) return;
   if (!IsFile(file)) {
     log::Warning("{}: only the files in models/ are read, not folders; {}", file.string(),
                  kModelNames);
@@ -80,13 +97,14 @@ fs::path AssetPaths::MadeFolder() {
   return program.parent_path().parent_path() / "share" / "motorhum";
 }
 
-void AssetPaths::WarnOfUnreadFiles() const {
+void AssetPaths::WarnOfUnreadFiles(const Unplayed& unplayed) const {
   if (user.empty()) return;
   std::error_code ignored;
   for (const fs::path& entry : Entries(user)) {
     const bool folder = fs::is_directory(entry, ignored);
+    if (WarnedOfBrokenLink(entry)) continue;
     if (folder && entry.filename() == "clips") {
-      for (const fs::path& file : Entries(entry)) WarnOfUnreadClip(file, made);
+      for (const fs::path& file : Entries(entry)) WarnOfUnreadClip(file, made, unplayed);
     } else if (folder && entry.filename() == "models") {
       for (const fs::path& file : Entries(entry)) WarnOfUnreadModel(file, made);
     } else {

@@ -1,5 +1,9 @@
 #include "platform/graphics/model_library.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/log.h"
@@ -9,6 +13,11 @@ namespace {
 
 // Enough for the places and two vehicles to outlive a scene change; each takes megabytes.
 constexpr std::size_t kModelsKept = 5;
+
+float LargestExtent(const Model& model) {
+  const Vec3 size = model.bounds.size();
+  return std::max({size.x, size.y, size.z});
+}
 
 }  // namespace
 
@@ -22,29 +31,60 @@ std::shared_ptr<const Model> ModelLibrary::Load(std::string_view name) {
 
 Model ModelLibrary::Read(std::string_view name) {
   const std::filesystem::path relative = fmt::format("models/{}.glb", name);
+  const std::filesystem::path made = paths_.made / relative;
   std::vector<std::filesystem::path> files;
   std::error_code ignored;
   if (!paths_.user.empty() && std::filesystem::exists(paths_.user / relative, ignored)) {
     files.push_back(paths_.user / relative);
   }
-  files.push_back(paths_.made / relative);
+  files.push_back(made);
 
+  // Each file that fails is warned of once it is known what is drawn in its place.
+  std::vector<std::pair<std::filesystem::path, std::string>> failures;
+  std::optional<Model> model;
   for (const std::filesystem::path& file : files) {
     if (unusable_.contains(file)) continue;
     try {
-      Model model = ReadModel(file);
-      if (inspection_ && inspected_.insert(file).second) {
-        if (const std::string lacking = inspection_(name, model); !lacking.empty()) {
+      model = ReadModel(file);
+    } catch (const ModelError& error) {
+      failures.emplace_back(file, error.what());
+      unusable_.insert(file);
+      continue;
+    }
+    if (inspected_.insert(file).second) {
+      if (inspection_) {
+        if (const std::string lacking = inspection_(name, *model); !lacking.empty()) {
           log::Warning("{}: {}", file.string(), lacking);
         }
       }
-      return model;
-    } catch (const ModelError& error) {
-      log::Warning("{}: {}", file.string(), error.what());
-      unusable_.insert(file);
+      if (file != made) CompareSize(file, *model, made);
     }
+    break;
   }
-  return {};
+  for (const auto& [file, reason] : failures) {
+    log::Warning("{}: {}; {}", file.string(), reason,
+                 model ? "using the made model" : "it will not be drawn");
+  }
+  return model ? *std::move(model) : Model{};
+}
+
+// A model in the wrong unit draws without a fault: one in centimetres puts the camera inside it,
+// which shows a dark screen.
+void ModelLibrary::CompareSize(const std::filesystem::path& file, const Model& model,
+                               const std::filesystem::path& made) {
+  Model reference;
+  try {
+    reference = ReadModel(made);
+  } catch (const ModelError&) {
+    return;  // warned of when it is read in its own right
+  }
+  const float size = LargestExtent(model);
+  const float expected = LargestExtent(reference);
+  if (size <= expected * kSizeFactor && size * kSizeFactor >= expected) return;
+  log::Warning(
+      "{}: it is {:.3g} m across at its largest, and the made model {:.3g} m; a model is measured "
+      "in metres, so it will be drawn far too {}; using it all the same",
+      file.string(), size, expected, size > expected ? "large" : "small");
 }
 
 void ModelLibrary::KeepForAWhile(const std::shared_ptr<const Model>& model) {

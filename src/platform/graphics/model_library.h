@@ -20,6 +20,9 @@ class ModelLibrary {
   // What a model of that name lacks, in words; empty when it lacks nothing.
   using Inspection = std::function<std::string(std::string_view name, const Model& model)>;
 
+  // A user's model this many times larger or smaller than the made one is warned of.
+  static constexpr float kSizeFactor = 4;
+
   explicit ModelLibrary(AssetPaths paths) : paths_(std::move(paths)) {}
 
   // Each file that is read is inspected once, and what it lacks is warned of. It is used all the
@@ -27,11 +30,14 @@ class ModelLibrary {
   void InspectWith(Inspection inspection) { inspection_ = std::move(inspection); }
 
   // The model in models/<name>.glb. A file that cannot be used is warned of once and passed over;
-  // with no file left the model is empty, never null.
+  // with no file left the model is empty, never null. A user's model whose size is far from the
+  // made one's is warned of once, and used.
   std::shared_ptr<const Model> Load(std::string_view name);
 
  private:
   Model Read(std::string_view name);
+  void CompareSize(const std::filesystem::path& file, const Model& model,
+                   const std::filesystem::path& made);
   void KeepForAWhile(const std::shared_ptr<const Model>& model);
 
   AssetPaths paths_;

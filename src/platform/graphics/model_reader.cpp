@@ -1,6 +1,7 @@
 // ReadModel. The glTF library parses the file but trusts its indices and sizes, so every one of
 // them is checked here before it is followed.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -71,11 +72,35 @@ void CheckNesting(std::span<const unsigned char> json) {
   }
 }
 
-// A file that requires an extension is not drawn right without it, and the library would fail on
-// it later with a reason that misleads, such as a compressed buffer's length.
-void CheckExtensions(std::span<const unsigned char> json) {
+// What the library would fail on later with a reason that misleads: another version of glTF, as
+// if it held no scene; a file beside it, as if it were a fault of the program; and an extension,
+// as if a compressed buffer were the wrong length. A file that requires an extension is not drawn
+// right without it.
+void CheckDocument(std::span<const unsigned char> json) {
   const auto document = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
   if (!document.is_object()) return;
+  if (const auto asset = document.find("asset"); asset != document.end()) {
+    const auto version = asset->find("version");
+    if (version != asset->end() && version->is_string()) {
+      const auto& number = version->get_ref<const std::string&>();
+      Require(number.starts_with("2."), "it is glTF {}, and only glTF 2.0 is read", number);
+    }
+  }
+  constexpr struct {
+    const char *key, *one, *own;
+  } kHeld[] = {{"buffers", "buffer", "buffer"}, {"images", "image", "images"}};
+  for (const auto& [key, one, own] : kHeld) {
+    const auto items = document.find(key);
+    if (items == document.end() || !items->is_array()) continue;
+    for (std::size_t i = 0; i < items->size(); ++i) {
+      const auto& item = (*items)[i];
+      const auto uri = item.find("uri");
+      if (uri == item.end() || !uri->is_string()) continue;
+      const auto& place = uri->get_ref<const std::string&>();
+      Require(place.starts_with("data:"), "a .glb must hold its own {}, but {} {} is in {}", own,
+              one, i, place);
+    }
+  }
   const auto required = document.find("extensionsRequired");
   if (required == document.end() || !required->is_array()) return;
   std::vector<std::string> lacking;
@@ -90,21 +115,36 @@ void CheckExtensions(std::span<const unsigned char> json) {
           lacking.size() > 1 ? "s" : "", fmt::join(lacking, ", "));
 }
 
-// The library forgets the second chunk's header when it checks that chunk's length.
+std::uint32_t WordAt(std::span<const unsigned char> bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, &bytes[at], sizeof value);
+  return value;
+}
+
+// The library forgets the second chunk's header when it checks that chunk's length, and says of a
+// file that was cut off only that a length is wrong.
 void CheckChunks(std::span<const unsigned char> bytes) {
   constexpr std::size_t kFileHeader = 12;
   constexpr std::size_t kChunkHeader = 8;
-  if (bytes.size() < kFileHeader || std::memcmp(bytes.data(), "glTF", 4) != 0) return;
+  constexpr std::array<const char*, 2> kChunks = {"JSON", "binary"};
+  if (bytes.size() < 4 || std::memcmp(bytes.data(), "glTF", 4) != 0) return;
+  Require(bytes.size() >= kFileHeader, "it is damaged: it ends inside its header");
+  const std::uint32_t version = WordAt(bytes, 4);
+  Require(version == 2, "it is glTF {}.0, and only glTF 2.0 is read", version);
+  const std::uint32_t length = WordAt(bytes, 8);
+  Require(bytes.size() >= length,
+          "it is damaged: it ends after {} of the {} bytes that its header gives", bytes.size(),
+          length);
   bytes = bytes.subspan(kFileHeader);
-  for (int chunk = 0; chunk < 2 && bytes.size() >= kChunkHeader; ++chunk) {
-    std::uint32_t length = 0;
-    std::memcpy(&length, bytes.data(), sizeof length);
-    Require(length <= bytes.size() - kChunkHeader, "a chunk runs past the end of the file");
+  for (std::size_t chunk = 0; chunk < kChunks.size() && bytes.size() >= kChunkHeader; ++chunk) {
+    const std::uint32_t chunk_length = WordAt(bytes, 0);
+    Require(chunk_length <= bytes.size() - kChunkHeader,
+            "it is damaged: its {} chunk runs past the end of the file", kChunks[chunk]);
     if (chunk == 0) {
-      CheckNesting(bytes.subspan(kChunkHeader, length));
-      CheckExtensions(bytes.subspan(kChunkHeader, length));
+      CheckNesting(bytes.subspan(kChunkHeader, chunk_length));
+      CheckDocument(bytes.subspan(kChunkHeader, chunk_length));
     }
-    bytes = bytes.subspan(kChunkHeader + length);
+    bytes = bytes.subspan(kChunkHeader + chunk_length);
   }
 }
 

@@ -1,9 +1,12 @@
 #include "platform/render/gl_context.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -37,6 +40,21 @@ bool AskedFor(const char* driver) {
   return false;
 }
 
+// Why no display could be opened, after SDL has tried those that the environment names.
+std::string NoDisplay() {
+  std::vector<std::string> named;
+  for (const auto& [variable, kind] : {std::pair{"DISPLAY", "the X display"},
+                                       std::pair{"WAYLAND_DISPLAY", "the Wayland display"}}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') named.push_back(fmt::format("{} {}", kind, value));
+  }
+  if (named.empty()) return "A window needs a display: set DISPLAY or WAYLAND_DISPLAY";
+  if (named.size() == 1)
+    return fmt::format("A window needs a display, but {} cannot be opened", named[0]);
+  return fmt::format("A window needs a display, but neither {} nor {} can be opened", named[0],
+                     named[1]);
+}
+
 }  // namespace
 
 GlContext::Video::Video(const char* driver) {
@@ -51,7 +69,7 @@ GlContext::Video::Video(const char* driver) {
   if (driver == nullptr && chosen != nullptr && SDL_strcmp(chosen, kUnseen) == 0 &&
       !AskedFor(kUnseen)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("A window needs a display: set DISPLAY or WAYLAND_DISPLAY");
+    throw std::runtime_error(NoDisplay());
   }
 }
 

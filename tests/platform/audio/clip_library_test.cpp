@@ -51,22 +51,85 @@ TEST_F(Clips, OfTheUserComeFirstAtAnyRate) {
   }
 }
 
-TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningEach) {
+TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) {
+  Write("Good.wav", std::vector<float>(100, 0.25F));
+  Write("Good.flac", std::vector<float>(100, 0.25F), SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+  const std::string wav = folder_.Read("Good.wav");
+  const auto with = [&](std::size_t at, std::string_view bytes) {
+    return wav.substr(0, at) + std::string(bytes) + wav.substr(at + bytes.size());
+  };
+  constexpr std::size_t kRate = 24;
+  constexpr std::size_t kFormat = 20;
+  constexpr std::size_t kBits = 34;
   folder_.Write("user/clips/Blank.wav", "");
   folder_.Write("user/clips/Text.wav", "this is no sound at all, however long it goes on");
+  folder_.Write("user/clips/NoData.wav", wav.substr(0, wav.find("data")));
+  folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
+  folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
+  folder_.Write("user/clips/CutFlac.flac", folder_.Read("Good.flac").substr(0, 60));
   Write("user/clips/Empty.wav", {});
   Write("user/clips/Surround.wav", std::vector<float>(60), kWav, kSampleRate, 6);
   Write("user/clips/Slow.wav", {0, 0}, kWav, 1);
   Write("user/clips/NaN.wav", {0, std::numeric_limits<float>::quiet_NaN()},
         SF_FORMAT_WAV | SF_FORMAT_FLOAT);
+  // Valid, and far longer than an engine's clip; the rate keeps the file small.
+  Write("user/clips/Long.wav", std::vector<float>(700 * 1000), kWav, 1000);
+  Write("user/clips/LongFlac.flac", std::vector<float>(700 * 1000),
+        SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1000);
+  ASSERT_EQ(folder_.Read("Good.wav").substr(kBits, 2), std::string("\x10\0", 2));  // 16 bits
 
-  for (const std::string name : {"Blank", "Text", "Empty", "Surround", "Slow", "NaN"}) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"Blank.wav", "it is empty"},
+      {"Text.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"NoData.wav", "it holds no sound data"},
+      {"RateZero.wav", "its header contradicts itself"},
+      {"ShortFloats.wav", "its header contradicts itself"},
+      {"CutFlac.flac", "it is damaged"},
+      {"Empty.wav", "it holds no sound"},
+      {"Surround.wav", "it has 6 channels, not one or two"},
+      {"Slow.wav", "its rate is 1 Hz"},
+      {"NaN.wav", "it holds samples that are out of range"},
+      {"Long.wav", "it lasts 700 s, and a recording may last 600 s at most"},
+      {"LongFlac.flac",
+       "its header says that it lasts 700 s, and a recording may last 600 s at most"},
+  };
+  for (const auto& [file, reason] : cases) {
     log_.warnings.clear();
+    const std::string name = std::filesystem::path(file).stem();
     Write("made/clips/" + name + ".wav", std::vector<float>(123));
     EXPECT_EQ(library_.Load(name)->length(), 123) << name;
     library_.Collect(0, kNever);
     library_.Load(name);
-    EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("user/clips/" + name + ".wav: ")));
+    EXPECT_THAT(log_.warnings, ElementsAre((paths_.user / "clips" / file).string() + ": " +
+                                           std::string(reason) + "; using the made clip"));
+  }
+}
+
+TEST_F(Clips, ThatAreDamagedSayWhatPlaysInTheirPlace) {
+  const struct {
+    std::string name;
+    std::vector<std::string> damaged;  // of the user's files, and "made" for the made one
+    Samples played;
+    std::string instead;
+  } cases[] = {
+      {"NextFile", {"wav"}, 456, "using NextFile.flac instead"},
+      {"Made", {"wav", "flac"}, 123, "using the made clip"},
+      {"Nothing", {"wav", "flac", "made"}, 20 * kSampleRate, "it will be silent"},
+  };
+  for (const auto& [name, damaged, played, instead] : cases) {
+    log_.warnings.clear();
+    Write("made/clips/" + name + ".wav", std::vector<float>(123));
+    Write("user/clips/" + name + ".flac", std::vector<float>(456),
+          SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    std::vector<std::string> expected;
+    for (const std::string& which : damaged) {
+      const std::string file = which == "made" ? fmt::format("made/clips/{}.wav", name)
+                                               : fmt::format("user/clips/{}.{}", name, which);
+      folder_.Write(file, "");
+      expected.push_back((folder_ / file).string() + ": it is empty; " + instead);
+    }
+    EXPECT_EQ(library_.Load(name)->length(), played) << name;
+    EXPECT_EQ(log_.warnings, expected) << name;
   }
 }
 
@@ -118,7 +181,9 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
 }
 
 TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
-  library_.set_needed_seconds([](const std::string& name) { return name == "Idle" ? 0 : 7.2; });
+  library_.set_needs([](const std::string& name) {
+    return ClipLibrary::Needs{.seconds = name == "Idle" ? 0 : 7.2};
+  });
   const auto seconds = [](double length) { return std::vector<float>(ToSamples(length), 0.25F); };
   Write("user/clips/Rise.wav", seconds(4));
   Write("user/clips/Idle.wav", seconds(0.1));
@@ -135,6 +200,38 @@ TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
               ElementsAre(HasSubstr(
                   "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s; using it all "
                   "the same")));
+}
+
+// Ten frames of an idle would loop as a 4.4 kHz buzz.
+TEST_F(Clips, ThatLoopButAreTooShortToRunAsAnEngineAreUsedWithOneWarning) {
+  library_.set_needs([](const std::string& name) {
+    return ClipLibrary::Needs{.loops = !name.starts_with("Once")};
+  });
+  const struct {
+    std::string name;
+    Samples length;
+    std::string lasts;  // none where it is long enough, or does not loop
+  } cases[] = {
+      {"Idle", 10, "0.000227 s"},
+      {"Turbo", ToSamples(0.49), "0.49 s"},
+      {"Limiter", ToSamples(0.5), ""},
+      {"OnceClick", 10, ""},
+  };
+  for (const auto& [name, length, lasts] : cases) {
+    log_.warnings.clear();
+    Write("user/clips/" + name + ".wav", std::vector<float>(length, 0.25F));
+    for (int load = 0; load < 2; ++load) {
+      EXPECT_EQ(library_.Load(name)->length(), length) << name;
+      library_.Collect(0, kNever);
+    }
+    std::vector<std::string> expected;
+    if (!lasts.empty()) {
+      expected.push_back((paths_.user / "clips" / name).string() + ".wav: it lasts " + lasts +
+                         ", too short to loop as an engine, which needs 0.5 s at least; using it "
+                         "all the same");
+    }
+    EXPECT_EQ(log_.warnings, expected) << name;
+  }
 }
 
 TEST_F(Clips, TakeNoMemoryOnTheWordOfTheirHeader) {
@@ -155,7 +252,9 @@ TEST_F(Clips, TakeNoMemoryOnTheWordOfTheirHeader) {
 
 TEST_F(Clips, ThatAreMissingAreALongSilence) {
   EXPECT_EQ(library_.Load("Nowhere")->length(), 20 * kSampleRate);
-  EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr("made/clips/Nowhere.wav")));
+  EXPECT_THAT(log_.warnings,
+              ElementsAre(HasSubstr("made/clips/Nowhere.wav: it cannot be opened (No such file or "
+                                    "directory); it will be silent")));
 }
 
 TEST_F(Clips, AreFreedOnceTheirSourcesAreGoneAndTheMixerHasFadedThemOut) {

@@ -17,7 +17,8 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverRead) {
   folder.Write("made/models/ZX10.glb", "");
   const struct {
     std::string file;
-    std::string warning;  // after "<file>: "; none for a file that is read
+    std::string warning;    // after "<file>: "; none for a file that is read
+    std::string link = "";  // where it leads, for a link
   } cases[] = {
       {"clips/AudioIdling.wav", ""},
       {"clips/AudioNSLI.ogg", ""},
@@ -43,15 +44,29 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverRead) {
       {"AudioIdling.wav",
        "only clips/ and models/ are read; motorhum-assets list names the clips, "
        "and docs/models.md names the models"},
+      {"clips/AudioNFSR7500.wav",
+       "nothing plays AudioNFSR7500, so it is not read; those that play have a clip in "
+       "motorhum-assets list"},
+      {"clips/AudioNSLI.wav",
+       "it is a broken link, to ../takes/rise.wav, which is not there; so it is not read",
+       "../takes/rise.wav"},
+      {"models/H2.glb",
+       "it is a broken link, to /gone/H2.glb, which is not there; so it is not read",
+       "/gone/H2.glb"},
+      {"sounds", "it is a broken link, to /gone, which is not there; so it is not read", "/gone"},
   };
   std::vector<std::string> expected;
-  for (const auto& [file, warning] : cases) {
-    if (!std::filesystem::exists(paths.user / file)) folder.Write("user/" + file, "");
+  for (const auto& [file, warning, link] : cases) {
+    if (!link.empty()) {
+      std::filesystem::create_symlink(link, paths.user / file);
+    } else if (!std::filesystem::exists(paths.user / file)) {
+      folder.Write("user/" + file, "");
+    }
     if (!warning.empty()) expected.push_back((paths.user / file).string() + ": " + warning);
   }
 
   const LogLines log;
-  paths.WarnOfUnreadFiles();
+  paths.WarnOfUnreadFiles([](std::string_view name) { return name == "AudioNFSR7500"; });
   EXPECT_THAT(log.warnings, testing::UnorderedElementsAreArray(expected));
 }
 

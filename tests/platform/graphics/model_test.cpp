@@ -62,7 +62,8 @@ TEST_F(Models, AreRefusedWithTheReasonWhenAnIndexOrASizeIsWrong) {
       {"[0, 1, 0]", "[0, 1]", "2 numbers"},
       {R"("metallicFactor": 0)", R"("baseColorTexture": {"index": 0})", "no texture 0"},
       {R"("scene": 0)", R"("images": [{"bufferView": 0, "mimeType": "image/png"}])", "damaged"},
-      {R"("byteLength": 48)", R"("byteLength": 48, "uri": "model.glb")", "no .glb"},
+      {R"("byteLength": 48)", R"("byteLength": 48, "uri": "model.glb")",
+       "must hold its own buffer"},
   };
   for (const Damage& damage : damages) {
     EXPECT_THAT([&] { Read(SmallGlb(damage.from, damage.to)); },
@@ -124,6 +125,80 @@ TEST_F(Models, OfTheUserComeFirstAndADamagedOneIsWarnedOfOnce) {
   EXPECT_EQ(library.Load("bad"), library.Load("bad"));
   EXPECT_THAT(log_.warnings,
               ElementsAre(AllOf(HasSubstr("user/models/bad.glb"), HasSubstr("empty"))));
+}
+
+TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
+  const std::string whole = SmallGlb();
+  std::string unsized = whole.substr(0, whole.size() - 4);
+  unsized.replace(8, 4, std::string{static_cast<char>(unsized.size()), 0, 0, 0});
+  std::string first_version = whole;
+  first_version[4] = 1;
+  constexpr std::string_view kBuffer = R"("byteLength": 48)";
+  const std::pair<std::string, std::string> cases[] = {
+      {whole.substr(0, whole.size() - 4),
+       fmt::format("it is damaged: it ends after {} of the {} bytes that its header gives",
+                   whole.size() - 4, whole.size())},
+      {unsized, "it is damaged: its binary chunk runs past the end of the file"},
+      {SmallGlb(kBuffer, R"("byteLength": 48, "uri": "door.bin")"),
+       "a .glb must hold its own buffer, but buffer 0 is in door.bin"},
+      {SmallGlb(R"("scene": 0)", R"("images": [{"uri": "paint.png"}])"),
+       "a .glb must hold its own images, but image 0 is in paint.png"},
+      {SmallGlb(R"("version": "2.0")", R"("version": "1.0")"),
+       "it is glTF 1.0, and only glTF 2.0 is read"},
+      {first_version, "it is glTF 1.0, and only glTF 2.0 is read"},
+  };
+  ModelLibrary library(paths_);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    log_.warnings.clear();
+    const std::string name = fmt::format("car{}", i);
+    folder_.Write("made/models/" + name + ".glb", whole);
+    const auto file = folder_.Write("user/models/" + name + ".glb", cases[i].first);
+    EXPECT_TRUE(library.Load(name)->FindNode("door")) << cases[i].second;
+    EXPECT_THAT(log_.warnings,
+                ElementsAre(file.string() + ": " + cases[i].second + "; using the made model"));
+  }
+
+  log_.warnings.clear();
+  folder_.Write("made/models/bus.glb", "");
+  const auto file = folder_.Write("user/models/bus.glb", first_version);
+  EXPECT_TRUE(library.Load("bus")->nodes.empty());
+  EXPECT_THAT(
+      log_.warnings,
+      ElementsAre(HasSubstr(file.string() + ": it is glTF 1.0, and only glTF 2.0 is read; "
+                                            "it will not be drawn"),
+                  HasSubstr("made/models/bus.glb: the file is empty; it will not be drawn")));
+}
+
+// A model exported in centimetres is drawn around the camera, which sees only its dark inside.
+TEST_F(Models, FarFromTheSizeOfTheMadeOneAreDrawnWithAWarning) {
+  folder_.Write("made/models/car.glb",
+                SmallGlb());  // 4 m from the door's left to the handle's right
+  const struct {
+    std::string_view scale;
+    float drawn;          // across, at its largest
+    std::string warning;  // after the file's name; none where the size is near enough
+  } cases[] = {
+      {"100", 400,
+       "it is 400 m across at its largest, and the made model 4 m; a model is measured "
+       "in metres, so it will be drawn far too large; using it all the same"},
+      {"0.01", 0.04F,
+       "it is 0.04 m across at its largest, and the made model 4 m; a model is "
+       "measured in metres, so it will be drawn far too small; using it all the same"},
+      {"3.9", 15.6F, ""},
+      {"0.3", 1.2F, ""},
+  };
+  for (const auto& [scale, drawn, warning] : cases) {
+    log_.warnings.clear();
+    const auto file = folder_.Write(
+        "user/models/car.glb",
+        SmallGlb(R"("translation": [0, 1, 0])",
+                 fmt::format(R"("translation": [0, 1, 0], "scale": [{0}, {0}, {0}])", scale)));
+    ModelLibrary library(paths_);
+    EXPECT_FLOAT_EQ(library.Load("car")->bounds.size().x, drawn) << scale;
+    std::vector<std::string> expected;
+    if (!warning.empty()) expected.push_back(file.string() + ": " + warning);
+    EXPECT_EQ(log_.warnings, expected) << scale;
+  }
 }
 
 TEST_F(Models, ThatNothingUsesAreLetGoButNotWarnedOfAgain) {
