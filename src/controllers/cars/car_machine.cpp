@@ -210,7 +210,7 @@ bool CarMachine::ChooseSet(int index, int exhaust) {
 
 void CarMachine::CrossFadeIdle() {
   if (engine_.itrate != SoundState::kIdle || AwaitsIdle()) return;
-  fades_.End(kFadeinIdling);
+  // An idle fade-in that runs goes on, and from now on raises the new loop.
   EndCrossFade();
   idle()->start_volume() = 0;
   idle()->Play();

@@ -13,6 +13,14 @@ void Fades::Begin(const Fade& fade, FadingPlayer* player, double tick, double de
   StartFade(fade, step, tick, delay);
 }
 
+void Fades::Begin(const Fade& fade, const Target& target, double tick, double delay) {
+  if (!target()) return;
+  const auto step = [target, fade_step = fade.step] {
+    if (FadingPlayer* player = target()) (player->*fade_step)();
+  };
+  StartFade(fade, step, tick, delay);
+}
+
 void Fades::Begin(const Fade& fade, std::span<FadingPlayer* const> players, double tick) {
   std::vector<FadingPlayer*> some(players.begin(), players.end());
   std::erase(some, nullptr);

@@ -126,6 +126,45 @@ TEST(CarMachine, ASwitchAtIdleSilencesTheLoopItLeavesAtTheFirstTickOfTheCrossFad
   }
 }
 
+// The fade-in at 0.01 s a step goes on with the new loop, beside the cross-fade's slower one.
+TEST(CarMachine, ASwitchWhileTheIdleFadesInHandsTheFadeToTheNewLoop) {
+  const struct {
+    int car;  // of kSoftIdleCars
+    int from;
+    int to;
+    bool after_a_rev;  // else after the starter
+    double full_within;
+  } cases[] = {{0, 0, 1, false, 0.15}, {0, 1, 0, false, 0.15}, {1, 0, 1, false, 0.15},
+               {1, 1, 0, false, 0.15}, {2, 0, 1, false, 0.15}, {2, 1, 0, false, 0.3},
+               {0, 1, 0, true, 0.15},  {2, 0, 1, true, 0.15}};
+  for (const auto& [car, from, to, after_a_rev, full_within] : cases) {
+    const auto& [tag, idles] = kSoftIdleCars[car];
+    SCOPED_TRACE(testing::Message() << tag << " from " << from << " to " << to
+                                    << (after_a_rev ? " after a rev" : " after the starter"));
+    const std::string& left = idles[from];
+    const std::string& taken = idles[to];
+    CarDrive drive(tag);
+    for (const std::string& button : Buttons(from)) drive.Press(button);
+    if (after_a_rev) {
+      drive.StartAndSettle();
+      drive.RiseTo(3000);
+      drive.Lift();
+    } else {
+      drive.Tap("key");
+      drive.Tap("start");
+    }
+    ASSERT_TRUE(drive.WaitFor(kIdle));
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.Level(left) > 0; }, 0.1));
+    drive.Press(SetButton(to));
+    const double pressed = drive.time();
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.Level(taken) == 1; }, 1));
+    EXPECT_LT(drive.time() - pressed, full_within);
+    drive.WaitUntilTime(pressed + 0.45);
+    EXPECT_EQ(drive.Level(left), 0);
+    EXPECT_EQ(drive.Level(taken), 1);
+  }
+}
+
 TEST(CarMachine, ASwitchWhileTheStarterTurnsEndsInTheNewSetsIdle) {
   for (const char* tag : {"GTRR35", "Hellcat", "Mustang", "CorvetteZR1"}) {
     CarDrive drive(tag);
