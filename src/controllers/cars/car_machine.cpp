@@ -1,6 +1,7 @@
 #include "controllers/cars/car_machine.h"
 
 #include <utility>
+#include <vector>
 
 #include "controllers/common/fill_console.h"
 #include "platform/base/log.h"
@@ -10,7 +11,7 @@
 namespace motorhum {
 namespace {
 
-// These two run side by side, each on another idle loop.
+// These two run side by side: the one on the new loop, the other on all the loops left.
 constexpr Fade kFadeinIdlingModeChange{"FadeinIdlingModeChange", &FadingPlayer::Fadein,
                                        &EngineState::ifadeinidling};
 constexpr Fade kFadeoutIdlingModeChange{"FadeoutIdlingModeChange", &FadingPlayer::Fadeout,
@@ -209,14 +210,19 @@ bool CarMachine::ChooseSet(int index, int exhaust) {
 
 void CarMachine::CrossFadeIdle() {
   if (engine_.itrate != SoundState::kIdle || AwaitsIdle()) return;
-  fades_.End(kFadeinIdling);
+  // An idle fade-in that runs goes on, and from now on raises the new loop.
   EndCrossFade();
   idle()->start_volume() = 0;
   idle()->Play();
+  std::vector<FadingPlayer*> left;
   for (IdlePlayer* loop : idles_) {
-    fades_.Begin(loop == idle() ? kFadeinIdlingModeChange : kFadeoutIdlingModeChange, loop,
-                 kSlowFadeTick);
+    if (loop == idle()) {
+      fades_.Begin(kFadeinIdlingModeChange, loop, kSlowFadeTick);
+    } else {
+      left.push_back(loop);
+    }
   }
+  fades_.Begin(kFadeoutIdlingModeChange, left, kSlowFadeTick);
 }
 
 void CarMachine::EndCrossFade() {

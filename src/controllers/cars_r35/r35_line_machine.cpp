@@ -55,6 +55,8 @@ void SoftIdleMachine::FadeInIdle() {
   RaiseIdle();
 }
 
-void SoftIdleMachine::RaiseIdle() { fades_.Begin(kFadeinIdling.Logging(fade_in_log_), idle()); }
+void SoftIdleMachine::RaiseIdle() {
+  fades_.Begin(kFadeinIdling.Logging(fade_in_log_), CurrentIdle());
+}
 
 }  // namespace motorhum

@@ -99,6 +99,10 @@ class EngineController : public Behaviour, public EngineProbe {
   const SoundSet& set() const { return sets_.current(); }
   // The loop that sounds, or would sound, at idle.
   virtual IdlePlayer* idle() const { return set().idle(); }
+  // For a fade that goes on with whichever loop that comes to be.
+  Fades::Target CurrentIdle() const {
+    return [this]() -> FadingPlayer* { return idle(); };
+  }
   bool IsStarted() const { return engine_.istartfromtouch == StartRequest::kRunning; }
   bool IsThrottleAlive() const { return engine_.istart == RunPhase::kRunning; }
   void PlayOptionClick() const;

@@ -1,16 +1,34 @@
 #include "controllers/common/fades.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/base/log.h"
 
 namespace motorhum {
 
 void Fades::Begin(const Fade& fade, FadingPlayer* player, double tick, double delay) {
   if (!player) return;
-  if (fade.ends_flag) End({.routine = fade.ends, .flag = fade.ends_flag});
-  // A start of the clip may have lowered the flag on a routine that has yet to notice.
-  if (engine_.*fade.flag == 0) StopRoutine(fade.routine);
-  engine_.*fade.flag = 1;
-  StartRoutine(fade.routine, Run(fade, *player, tick, delay));
+  const auto step = [player, fade_step = fade.step] { (player->*fade_step)(); };
+  StartFade(fade, step, tick, delay);
+}
+
+void Fades::Begin(const Fade& fade, const Target& target, double tick, double delay) {
+  if (!target()) return;
+  const auto step = [target, fade_step = fade.step] {
+    if (FadingPlayer* player = target()) (player->*fade_step)();
+  };
+  StartFade(fade, step, tick, delay);
+}
+
+void Fades::Begin(const Fade& fade, std::span<FadingPlayer* const> players, double tick) {
+  std::vector<FadingPlayer*> some(players.begin(), players.end());
+  std::erase(some, nullptr);
+  if (some.empty()) return;
+  const auto step = [some, fade_step = fade.step] {
+    for (FadingPlayer* player : some) (player->*fade_step)();
+  };
+  StartFade(fade, step, tick, 0);
 }
 
 void Fades::End(const Fade& fade) {
@@ -27,13 +45,21 @@ void Fades::EndAll() {
   engine_.ifadeoutblip = engine_.ifadeoutblipc = 0;
 }
 
-Routine Fades::Run(Fade fade, FadingPlayer& player, double tick, double delay) {
+void Fades::StartFade(const Fade& fade, std::function<void()> step, double tick, double delay) {
+  if (fade.ends_flag) End({.routine = fade.ends, .flag = fade.ends_flag});
+  // A start of the clip may have lowered the flag on a routine that has yet to notice.
+  if (engine_.*fade.flag == 0) StopRoutine(fade.routine);
+  engine_.*fade.flag = 1;
+  StartRoutine(fade.routine, Run(fade, std::move(step), tick, delay));
+}
+
+Routine Fades::Run(Fade fade, std::function<void()> step, double tick, double delay) {
   if (delay > 0) co_await Seconds{delay};
   const int& flag = engine_.*fade.flag;
   while (flag == 1) {
     if (!fade.log.empty()) log::Debug("{}", fade.log);
     co_await Seconds{tick};
-    if (flag == 1) (player.*fade.step)();
+    if (flag == 1) step();
   }
 }
 

@@ -2,6 +2,8 @@
 // the player lowers it.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string_view>
 
 #include "players/common/fading_player.h"
@@ -47,13 +49,23 @@ class Fades : public Behaviour {
  public:
   Fades(Object& object, EngineState& engine) : Behaviour(object), engine_(engine) {}
 
+  // The player that a tick reaches, looked up at each tick.
+  using Target = std::function<FadingPlayer*()>;
+
   // A second start of a running fade doubles its pace. Nothing happens for an empty role.
   void Begin(const Fade& fade, FadingPlayer* player, double tick = kFadeTick, double delay = 0);
+  // The same for a fade that follows a choice, such as that of the sound set. A tick that finds no
+  // player makes no step.
+  void Begin(const Fade& fade, const Target& target, double tick = kFadeTick, double delay = 0);
+  // One fade for several players: each tick steps them all, so that the first to end the fade
+  // does not leave the others where they are.
+  void Begin(const Fade& fade, std::span<FadingPlayer* const> players, double tick = kFadeTick);
   void End(const Fade& fade);
   void EndAll();
 
  private:
-  Routine Run(Fade fade, FadingPlayer& player, double tick, double delay);
+  void StartFade(const Fade& fade, std::function<void()> step, double tick, double delay);
+  Routine Run(Fade fade, std::function<void()> step, double tick, double delay);
 
   EngineState& engine_;
 };

@@ -164,7 +164,7 @@ void SoundMachine::FadeOutIdle() { fades_.Begin(kFadeoutIdling, idle()); }
 
 void SoundMachine::FadeInIdle() {
   idle()->Play();
-  fades_.Begin(kFadeinIdling, idle(), rules_.idle_fade_in_tick);
+  fades_.Begin(kFadeinIdling, CurrentIdle(), rules_.idle_fade_in_tick);
 }
 
 bool SoundMachine::LeaderRanOut() const {

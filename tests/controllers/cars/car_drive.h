@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "controllers/cars/car_machine.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/particle_system.h"
 #include "support/drive.h"
 
@@ -65,6 +66,12 @@ class CarDrive : public Drive {
       });
     }
     return static_cast<int>(lit.size());
+  }
+
+  // What a player gives the mix: its volume while it sounds, else 0.
+  float Level(std::string_view player) {
+    const AudioSource& source = *world().root().Find(player)->Get<AudioSource>();
+    return source.is_sounding() ? source.volume() : 0;
   }
 
   bool Sees(std::string_view object) { return world().root().Find(object)->visible(); }

@@ -1,4 +1,7 @@
 // What all the performance cars do alike, each case on a car in which it shows.
+#include <array>
+#include <vector>
+
 #include "controllers/cars/car_drive.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
@@ -70,6 +73,96 @@ TEST(CarMachine, ASwitchAtIdleCrossFadesAndASwitchBackKeepsTheCarAlive) {
   drive.Wait(1.5);
   EXPECT_THAT(drive.Sounding(), ElementsAre("AudioIdlingR35"));
   drive.StabToTheLimiter();
+}
+
+// The idle loops of the stock, aftermarket and titanium sets.
+struct IdleLoops {
+  std::string tag;
+  std::array<std::string, 3> idles;
+};
+
+const IdleLoops kSoftIdleCars[] = {
+    {"Aventador", {"AudioIdlingAventador", "AudioIdlingAventadorAft1", "AudioIdlingR35Tit"}},
+    {"Supra", {"AudioIdlingSupra", "AudioIdlingAventadorAft1", "AudioIdlingR35Tit"}},
+    {"Ferrari488", {"AudioIdlingF488", "AudioIdlingAventadorAft1", "AudioIdlingR35Tit"}},
+};
+
+std::string SetButton(int set) { return "set-" + std::to_string(set); }
+
+std::vector<std::string> Buttons(int set) {
+  if (set == 0) return {};
+  return {SetButton(set)};
+}
+
+// The loudest that the player is in the next `seconds`.
+float PeakOf(CarDrive& drive, const std::string& player, double seconds) {
+  float peak = 0;
+  for (const double end = drive.time() + seconds; drive.time() < end; drive.Step()) {
+    peak = std::max(peak, drive.Level(player));
+  }
+  return peak;
+}
+
+// Each of these loops has gone silent at the end of its last fade, so the first tick of the
+// cross-fade ends its fade-out, long before its sound source is hidden. From the titanium set the
+// stock switch hides it at once.
+TEST(CarMachine, ASwitchAtIdleSilencesTheLoopItLeavesAtTheFirstTickOfTheCrossFade) {
+  const std::pair<int, int> switches[] = {{0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}};
+  for (const auto& [tag, idles] : kSoftIdleCars) {
+    for (const auto& [from, to] : switches) {
+      SCOPED_TRACE(testing::Message() << tag << " from " << from << " to " << to);
+      const std::string& left = idles[from];
+      const std::string& taken = idles[to];
+      CarDrive drive(tag);
+      for (const std::string& button : Buttons(from)) drive.Press(button);
+      drive.StartAndSettle();
+      ASSERT_EQ(drive.Level(left), 1);
+      drive.Press(SetButton(to));
+      drive.Wait(0.1);
+      EXPECT_EQ(PeakOf(drive, left, 0.35), 0);
+      EXPECT_TRUE(drive.WaitUntil([&] { return drive.Level(taken) == 1; }, 1));
+      EXPECT_THAT(drive.Sounding(), ElementsAre(taken));
+    }
+  }
+}
+
+// The fade-in at 0.01 s a step goes on with the new loop, beside the cross-fade's slower one.
+TEST(CarMachine, ASwitchWhileTheIdleFadesInHandsTheFadeToTheNewLoop) {
+  const struct {
+    int car;  // of kSoftIdleCars
+    int from;
+    int to;
+    bool after_a_rev;  // else after the starter
+    double full_within;
+  } cases[] = {{0, 0, 1, false, 0.15}, {0, 1, 0, false, 0.15}, {1, 0, 1, false, 0.15},
+               {1, 1, 0, false, 0.15}, {2, 0, 1, false, 0.15}, {2, 1, 0, false, 0.3},
+               {0, 1, 0, true, 0.15},  {2, 0, 1, true, 0.15}};
+  for (const auto& [car, from, to, after_a_rev, full_within] : cases) {
+    const auto& [tag, idles] = kSoftIdleCars[car];
+    SCOPED_TRACE(testing::Message() << tag << " from " << from << " to " << to
+                                    << (after_a_rev ? " after a rev" : " after the starter"));
+    const std::string& left = idles[from];
+    const std::string& taken = idles[to];
+    CarDrive drive(tag);
+    for (const std::string& button : Buttons(from)) drive.Press(button);
+    if (after_a_rev) {
+      drive.StartAndSettle();
+      drive.RiseTo(3000);
+      drive.Lift();
+    } else {
+      drive.Tap("key");
+      drive.Tap("start");
+    }
+    ASSERT_TRUE(drive.WaitFor(kIdle));
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.Level(left) > 0; }, 0.1));
+    drive.Press(SetButton(to));
+    const double pressed = drive.time();
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.Level(taken) == 1; }, 1));
+    EXPECT_LT(drive.time() - pressed, full_within);
+    drive.WaitUntilTime(pressed + 0.45);
+    EXPECT_EQ(drive.Level(left), 0);
+    EXPECT_EQ(drive.Level(taken), 1);
+  }
 }
 
 TEST(CarMachine, ASwitchWhileTheStarterTurnsEndsInTheNewSetsIdle) {
