@@ -109,6 +109,18 @@ TEST(Mustang, BodyAndSoundChangeTogetherAndOnlyWhileTheEngineIsOff) {
   EXPECT_TRUE(drive.Sees("body-gt500") && !drive.Sees("body-gt350"));
 }
 
+// The GT350 set is chosen only while stopped, and so is left only at idle, where nothing fades its
+// idle out: it ends with its sound source, which goes half a second after the switch.
+TEST(Mustang, TheGT350IdleEndsWithItsSoundSourceAfterASwitchAtIdle) {
+  CarDrive drive("Mustang", {"set-2"});
+  drive.StartAndSettle();
+  ASSERT_THAT(drive.Sounding(), ElementsAre("AudioIdlingGT350"));
+  drive.Press("set-0");
+  drive.Wait(1);
+  EXPECT_FALSE(drive.Sees("mustang-gt350"));
+  EXPECT_THAT(drive.Sounding(), ElementsAre("AudioIdlingMustang"));
+}
+
 TEST(Mustang, AStartInSportModeAddsAnIdleLayerFromTheNextIdleOn) {
   CarDrive drive("Mustang", {"sport"});
   drive.StartAndSettle();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -193,6 +194,48 @@ TEST_F(Gears, AStopClearsGearSpeedAndLaunch) {
   drive.Wait(1);
   drive.Press("gear-up");
   ExpectIdleIn(1);
+}
+
+struct CoastingBike : Gears, testing::WithParamInterface<std::string> {
+  CoastingBike() : Gears(GetParam()) {}
+
+  bool CoastSounds() {
+    return std::ranges::any_of(drive.Sounding(), [](const std::string& player) {
+      return player.find("NFSRGear") != std::string::npos;
+    });
+  }
+};
+
+// At rest the coast hands over to the neutral idle, code 1, and fades out under it rather than
+// stopping with a click.
+TEST_P(CoastingBike, EndsInTheNeutralIdleAndFadesOutUnderIt) {
+  PullAway(60);
+  drive.Wait(1);
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 1));
+  drive.Wait(0.1);
+  ASSERT_TRUE(CoastSounds());
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 20));
+  EXPECT_EQ(engine.itrate, kIdle);
+  EXPECT_EQ(engine.gear, 0);
+  drive.Wait(0.05);
+  EXPECT_TRUE(CoastSounds());
+  EXPECT_TRUE(drive.WaitUntil([&] { return !CoastSounds(); }, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, CoastingBike,
+                         testing::Values("ZX10", "H2", "Drag", "ZX10Split"));
+
+// A shut throttle reads as a release for two frames, and so starts the coast twice; only the first
+// acts, or every fade of the coast would run at twice its pace.
+TEST_F(Gears, AReleaseStartsTheCoastsFadeOnce) {
+  PullAway(100);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 > 9000; }, 3));
+  const AudioSource& coast = *drive.world().root().Find("AudioNFSRGear1")->Get<AudioSource>();
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 0.1));
+  drive.Wait(0.1);
+  EXPECT_NEAR(coast.volume(), 0.6, 0.05);  // a tenth a frame, full in a sixth of a second
 }
 
 // The tunnel's reverb stays through a launch, five gears, their limiter and the coast home.

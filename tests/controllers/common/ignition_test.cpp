@@ -92,6 +92,37 @@ TEST(Ignition, TheStartStepRunsBeforeTheStopStep) {
   EXPECT_TRUE(drive.WaitUntil([&] { return drive.engine().istart == RunPhase::kRunning; }, 1));
 }
 
+// Until the throttle wakes, the space key finds the engine stopped, and starts it afresh: the idle
+// follows the second start by the whole starter time, and the first start's wait is gone.
+TEST(Ignition, ASecondSpaceStartWhileTheStarterTurnsBeginsTheStartAgain) {
+  const auto idles = [](Drive& drive) {
+    return std::ranges::any_of(drive.Sounding(), [](const std::string& player) {
+      return player.find("Idling") != std::string::npos;
+    });
+  };
+  for (const char* tag : {"ZX10", "Mustang", "HuracanPartial", "Ninja250"}) {
+    SCOPED_TRACE(tag);
+    Drive drive(std::string("MotorhumScene-") + tag);
+    drive.StartEngine();
+    drive.Press("start");
+    drive.Wait(3);
+    PressSpace(drive);
+    const double first = drive.time();
+    ASSERT_TRUE(drive.WaitUntil([&] { return idles(drive); }));
+    const double starter = drive.time() - first;
+    drive.Press("start");
+    drive.Wait(3);
+
+    PressSpace(drive);
+    drive.Wait(0.3);
+    ASSERT_EQ(drive.engine().istart, RunPhase::kStopped);
+    PressSpace(drive);
+    const double second = drive.time();
+    ASSERT_TRUE(drive.WaitUntil([&] { return idles(drive); }));
+    EXPECT_NEAR(drive.time() - second, starter, 0.02);
+  }
+}
+
 // The lamp is lit from the key-on until the engine idles, and a key-off puts it out at any stage.
 TEST(Ignition, TheStartLampGoesOutAtEveryKeyOff) {
   const struct {

@@ -194,6 +194,29 @@ TEST(TwoStrokes, TheStockExhaustComesBackWholeFromABorrowedSet) {
   }
 }
 
+// A borrowed set sounds alone: the stock recordings stay hidden under it, running or not.
+TEST(TwoStrokes, TheStockSoundSourceIsHiddenWhileABorrowedSetIsCurrent) {
+  for (const auto& [tag, stock] : {std::pair{"Jawa", "jawa-stock"}, {"Vespa", "vespa-stock"}}) {
+    for (const int set : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << tag << " on set " << set);
+      Idling drive(tag, set);
+      EXPECT_FALSE(drive.world().root().Find(stock)->shown());
+      EXPECT_THAT(drive.Sounding(), testing::Each(testing::Not(HasSubstr("2s"))));
+    }
+  }
+}
+
+// The settle owns the readout while it runs, though the idle has set the engine speed long before.
+TEST(Jawa, TheReadoutShowsTheSettleAloneWhileItRuns) {
+  Drive drive("MotorhumScene-Jawa");
+  drive.Tap("key");
+  drive.Wait(3);
+  drive.Press("start");
+  drive.Wait(1.76);
+  ASSERT_EQ(drive.engine().rpm1, drive.engine().rpmidling);
+  for (int frame = 0; frame < 5; ++frame, drive.Step()) EXPECT_EQ(GaugeOf(drive).readout, 2200);
+}
+
 TEST(Jawa, PuffsOnceWhenASceneAsksAtIdle) {
   Idling drive("Jawa");
   const auto smokes = [&] {

@@ -116,6 +116,27 @@ TEST(H2, ASecondKeyOnTakesOverTheSweep) {
   EXPECT_EQ(GaugeOf(drive).readout, 1000);
 }
 
+// A key-on while a sweep runs starts the sweep over: the old one stops where it is, and the needle
+// waits out the new one's delay before it moves again.
+TEST(SportBikes, AKeyOnDuringASweepStopsItAndSweepsAfresh) {
+  for (const char* tag : {"ZX10", "H2"}) {
+    SCOPED_TRACE(tag);
+    Drive drive(std::string("MotorhumScene-") + tag);
+    const EngineState& engine = drive.engine();
+    drive.Tap("key");
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpmi > 5000; }, 2));
+    drive.Tap("key");
+    drive.Tap("key");
+    const int held = engine.rpmi;
+    bool moved = false;
+    for (const double end = drive.time() + 0.9; drive.time() < end; drive.Step()) {
+      moved = moved || engine.rpmi != held;
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(drive.WaitUntil([&] { return engine.iconsolestartup == 0; }, 3));
+  }
+}
+
 // A sweep that leaving cut short does not outlast its scene: on the next visit the needle reads
 // the engine, which is off, and then follows it up.
 TEST(SportBikes, TheNeedleFollowsTheEngineAfterASweepCutShortByLeaving) {
