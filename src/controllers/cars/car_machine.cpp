@@ -222,7 +222,7 @@ void CarMachine::CrossFadeIdle() {
       left.push_back(loop);
     }
   }
-  fades_.Begin(kFadeoutIdlingModeChange, left, kSlowFadeTick);
+  fades_.BeginEach(kFadeoutIdlingModeChange, left, kSlowFadeTick);
 }
 
 void CarMachine::EndCrossFade() {

@@ -21,12 +21,17 @@ void Fades::Begin(const Fade& fade, const Target& target, double tick, double de
   StartFade(fade, step, tick, delay);
 }
 
-void Fades::Begin(const Fade& fade, std::span<FadingPlayer* const> players, double tick) {
-  std::vector<FadingPlayer*> some(players.begin(), players.end());
-  std::erase(some, nullptr);
-  if (some.empty()) return;
-  const auto step = [some, fade_step = fade.step] {
-    for (FadingPlayer* player : some) (player->*fade_step)();
+void Fades::BeginEach(const Fade& fade, std::span<FadingPlayer* const> players, double tick) {
+  std::vector<FadingPlayer*> fading(players.begin(), players.end());
+  std::erase(fading, nullptr);
+  if (fading.empty()) return;
+  // The first player to end its fade lowers the shared flag; the others still owe their own end.
+  const auto step = [this, fading, fade]() mutable {
+    std::erase_if(fading, [&fade](FadingPlayer* player) {
+      (player->*fade.step)();
+      return !player->fading_out();
+    });
+    if (!fading.empty()) engine_.*fade.flag = 1;
   };
   StartFade(fade, step, tick, 0);
 }

@@ -57,9 +57,9 @@ class Fades : public Behaviour {
   // The same for a fade that follows a choice, such as that of the sound set. A tick that finds no
   // player makes no step.
   void Begin(const Fade& fade, const Target& target, double tick = kFadeTick, double delay = 0);
-  // One fade for several players: each tick steps them all, so that the first to end the fade
-  // does not leave the others where they are.
-  void Begin(const Fade& fade, std::span<FadingPlayer* const> players, double tick = kFadeTick);
+  // One fade-out for several players: each tick steps those that have yet to end theirs, and the
+  // fade goes on until the last of them has, so that none is left sounding where it was.
+  void BeginEach(const Fade& fade, std::span<FadingPlayer* const> players, double tick = kFadeTick);
   void End(const Fade& fade);
   void EndAll();
 

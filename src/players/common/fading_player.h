@@ -14,6 +14,9 @@ class FadingPlayer : public SamplePlayer {
   void Fadeout();
   void Fadein();
 
+  // Whether the last fade-out step left the fade under way.
+  bool fading_out() const { return fading_out_; }
+
   // The counter too, so that the next fade-out is a fade and not a cut.
   void FullVolume() {
     counter_ = 1;

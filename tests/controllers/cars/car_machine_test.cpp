@@ -126,6 +126,28 @@ TEST(CarMachine, ASwitchAtIdleSilencesTheLoopItLeavesAtTheFirstTickOfTheCrossFad
   }
 }
 
+// The titanium loop keeps its volume counter above silence, so it fades out a step at a time: the
+// stock loop, long silent, ends its own fade at the first tick, and the titanium one fades on.
+TEST(CarMachine, ASwitchFromTitaniumAtIdleFadesItsLoopOutWhileTheNewOneFadesIn) {
+  for (const auto& [tag, idles] : kSoftIdleCars) {
+    SCOPED_TRACE(tag);
+    const std::string& left = idles[2];
+    const std::string& taken = idles[1];
+    CarDrive drive(tag);
+    drive.Press(SetButton(2));
+    drive.StartAndSettle();
+    ASSERT_EQ(drive.Level(left), 1);
+    drive.Press(SetButton(1));
+    drive.Wait(0.25);
+    EXPECT_LT(drive.Level(left), 0.75F);
+    EXPECT_GT(drive.Level(taken), 0.25F);
+    drive.Wait(0.25);
+    EXPECT_LT(drive.Level(left), 0.25F);
+    EXPECT_TRUE(drive.WaitUntil([&] { return drive.Level(taken) == 1; }, 1));
+    EXPECT_THAT(drive.Sounding(), ElementsAre(taken));
+  }
+}
+
 // The fade-in at 0.01 s a step goes on with the new loop, beside the cross-fade's slower one.
 TEST(CarMachine, ASwitchWhileTheIdleFadesInHandsTheFadeToTheNewLoop) {
   const struct {
