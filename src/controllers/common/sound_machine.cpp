@@ -180,7 +180,9 @@ bool SoundMachine::LayerIsPending(int target) const {
 
 Routine SoundMachine::StartFSR() {
   co_await NextFrame{};
-  if (IsRising(engine_.itrate) || engine_.itrate == SoundState::kLimiter) StartFall();
+  // A released blip has always given way to its band within its own frame, so it is not met here.
+  const bool at_limiter = engine_.itrate == SoundState::kLimiter;
+  if (IsRising(engine_.itrate) || (at_limiter && rules_.limiter_falls)) StartFall();
 }
 
 Routine SoundMachine::EnableBlip() {
