@@ -82,7 +82,7 @@ void SoundMachine::StartBlip() {
   set().Play(role::kBlipClock | set().profile().blip_layers);
   Roles stops = set().profile().blip_stops;
   if (const float gap = set().BlipGap(engine_.rpm1); gap > 0) {
-    // At some speeds every layer starts late, and the rise has to bridge the gap.
+    // At some speeds every layer ahead starts late, and the rise has to bridge the gap.
     stops = stops.Without(role::kRise | role::kFreeSpin);
     FadeOutRises(gap - kHalfAFadeSeconds);
   }
