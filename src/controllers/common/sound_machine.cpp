@@ -45,8 +45,12 @@ bool SoundMachine::ReachedLimit() const {
 }
 
 bool SoundMachine::BlipReleased() const {
-  const bool held = engine_.itrate == SoundState::kBlip || engine_.itrate == SoundState::kLimiter;
-  return held && throttle_.Eases() && engine_.rpm1 > kReleaseFloor;
+  const bool at_limiter = engine_.itrate == SoundState::kLimiter;
+  const bool held = engine_.itrate == SoundState::kBlip || at_limiter;
+  // Where a clip ran out below the limiter, the speed tells nothing of the target, and only a
+  // throttle that moves down lets the limiter go.
+  const bool eases = at_limiter && limiter_after_run_out_ ? engine_.trate < 0 : throttle_.Eases();
+  return held && eases && engine_.rpm1 > kReleaseFloor;
 }
 
 bool SoundMachine::RiseReleased() const {
@@ -93,6 +97,7 @@ void SoundMachine::StartBlip() {
 }
 
 void SoundMachine::StartLimiter() {
+  limiter_after_run_out_ = engine_.rpm1 < set().profile().limiter.from_rpm;
   engine_.itrate = SoundState::kLimiter;
   engine_.irevlimitercanstart = 0;
   engine_.ivibrating = set().profile().limiter.flickers ? 1 : 0;

@@ -64,6 +64,8 @@ class SoundMachine : public EngineController {
 
   NeutralRules rules_;
   double blip_began_ = 0;  // on the audio clock
+  // The limiter took over from a clip that ran out below its speed.
+  bool limiter_after_run_out_ = false;
 };
 
 }  // namespace motorhum
