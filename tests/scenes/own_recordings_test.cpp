@@ -88,5 +88,36 @@ TEST_F(OwnRecordings, AnIdleTooShortToLoopPlaysWithAWarningAndAnUnplayedNameIsNo
                                            "0.5 s at least; using it all the same"))));
 }
 
+// Where a rise too short for its table ends, the engine is taken to be at the top.
+TEST_F(OwnRecordings, ARiseThatRunsOutEarlyHoldsTheLimiterUntilTheThrottleGoesBack) {
+  Write("clips/AudioNSLI.wav", 1);
+  Drive drive("MotorhumScene-ZX10", {.world = {.assets = {.user = folder_.path()}}});
+  drive.StartEngine();
+  const EngineState& engine = drive.engine();
+  const auto holds_limiter = [&] {
+    return engine.itrate == SoundState::kLimiter && engine.rpm1 >= 14000 &&
+           drive.IsSounding("AudioNRevLimiter") && !drive.IsSounding("AudioNFSR15000");
+  };
+
+  // A slow push, too slow for a free-spin rise.
+  bool limiter = false;
+  for (float value = 0.25F; value <= 100; value += 0.25F) {
+    drive.Slide("throttle", value);
+    if (limiter) {
+      ASSERT_TRUE(holds_limiter()) << "at " << value;
+    } else if (engine.itrate == SoundState::kLimiter) {
+      limiter = true;
+    } else {
+      ASSERT_TRUE(engine.itrate == SoundState::kIdle || engine.itrate == SoundState::kRise);
+    }
+  }
+  ASSERT_TRUE(limiter);
+  for (int frame = 0; frame < 60; ++frame, drive.Step()) ASSERT_TRUE(holds_limiter());
+
+  drive.Lift();
+  EXPECT_EQ(engine.itrate, SoundState::kTopFall);
+  EXPECT_TRUE(drive.WaitFor(SoundState::kIdle, 3));
+}
+
 }  // namespace
 }  // namespace motorhum

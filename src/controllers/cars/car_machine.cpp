@@ -172,8 +172,6 @@ void CarMachine::LetGoOfRise() {
 }
 
 void CarMachine::StartFall() {
-  // The throttle has opened again since the release, or the limiter would not be holding.
-  if (engine_.itrate == SoundState::kLimiter) return;
   SoundMachine::StartFall();
   if (engine_.rpm1 >= kMiddleFallRpm) Whistle(/*low=*/engine_.rpm1 < kHighFallRpm);
   if (sport_mode() && engine_.rpm1 > kReleaseFloor) pops_.PlayCrackle(FallCrackle(engine_.rpm1));

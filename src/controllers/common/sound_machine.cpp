@@ -45,8 +45,12 @@ bool SoundMachine::ReachedLimit() const {
 }
 
 bool SoundMachine::BlipReleased() const {
-  const bool held = engine_.itrate == SoundState::kBlip || engine_.itrate == SoundState::kLimiter;
-  return held && throttle_.Eases() && engine_.rpm1 > kReleaseFloor;
+  const bool at_limiter = engine_.itrate == SoundState::kLimiter;
+  const bool held = engine_.itrate == SoundState::kBlip || at_limiter;
+  // Where a clip ran out below the limiter, the speed tells nothing of the target, and only a
+  // throttle that moves down lets the limiter go.
+  const bool eases = at_limiter && limiter_after_run_out_ ? engine_.trate < 0 : throttle_.Eases();
+  return held && eases && engine_.rpm1 > kReleaseFloor;
 }
 
 bool SoundMachine::RiseReleased() const {
@@ -82,7 +86,7 @@ void SoundMachine::StartBlip() {
   set().Play(role::kBlipClock | set().profile().blip_layers);
   Roles stops = set().profile().blip_stops;
   if (const float gap = set().BlipGap(engine_.rpm1); gap > 0) {
-    // At some speeds every layer starts late, and the rise has to bridge the gap.
+    // At some speeds every layer ahead starts late, and the rise has to bridge the gap.
     stops = stops.Without(role::kRise | role::kFreeSpin);
     FadeOutRises(gap - kHalfAFadeSeconds);
   }
@@ -93,6 +97,7 @@ void SoundMachine::StartBlip() {
 }
 
 void SoundMachine::StartLimiter() {
+  limiter_after_run_out_ = engine_.rpm1 < set().profile().limiter.from_rpm;
   engine_.itrate = SoundState::kLimiter;
   engine_.irevlimitercanstart = 0;
   engine_.ivibrating = set().profile().limiter.flickers ? 1 : 0;
@@ -180,7 +185,9 @@ bool SoundMachine::LayerIsPending(int target) const {
 
 Routine SoundMachine::StartFSR() {
   co_await NextFrame{};
-  if (IsRising(engine_.itrate) || engine_.itrate == SoundState::kLimiter) StartFall();
+  // A released blip has always given way to its band within its own frame, so it is not met here.
+  const bool at_limiter = engine_.itrate == SoundState::kLimiter;
+  if (IsRising(engine_.itrate) || (at_limiter && rules_.limiter_falls)) StartFall();
 }
 
 Routine SoundMachine::EnableBlip() {

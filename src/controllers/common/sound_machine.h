@@ -12,6 +12,9 @@ struct NeutralRules {
   Push stab = {};
   int blip_cap = 0;       // and a blip
   int idle_margin = 200;  // a fall ends this close to the idle speed
+  // Whether a release taken just before the limiter still ends it; else a throttle opened again
+  // in the meantime keeps it.
+  bool limiter_falls = false;
   double idle_fade_in_tick = kFadeTick;
 };
 
@@ -36,7 +39,8 @@ class SoundMachine : public EngineController {
   virtual void StartBlip();
   virtual void StartLimiter();
   virtual void ReleaseBlip();
-  // The fall begins in the next frame, if the engine is still rising or at the limiter then.
+  // The fall begins in the next frame, if the engine is still rising then, or, where the rules
+  // say so, at the limiter.
   void ReleaseRise();
   virtual void StartFall();
   virtual void ReturnToIdle();
@@ -60,6 +64,8 @@ class SoundMachine : public EngineController {
 
   NeutralRules rules_;
   double blip_began_ = 0;  // on the audio clock
+  // The limiter took over from a clip that ran out below its speed.
+  bool limiter_after_run_out_ = false;
 };
 
 }  // namespace motorhum

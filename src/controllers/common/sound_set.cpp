@@ -120,13 +120,16 @@ void SoundSet::Silence() const {
 }
 
 float SoundSet::BlipGap(int rpm) const {
-  float gap = 1;
-  ForEachWithJoined(profile_->blip_layers, [&](const SamplePlayer& layer) {
-    const BlipBand& band = layer.row().BandFor(rpm);
-    if (band.start == BlipBand::Start::kNow) gap = 0;
-    if (band.start == BlipBand::Start::kDelayed) gap = std::min(gap, band.delay);
+  std::optional<float> gap;  // none where no layer lies ahead, and the blip has but its tails
+  ForEachWithJoined(profile_->blip_layers, [&](const SamplePlayer& player) {
+    const auto* layer = dynamic_cast<const TargetBlipPlayer*>(&player);
+    // The stretch of a layer at or below the speed is behind the blip; its clip is only a tail.
+    if (!layer || layer->row().target <= rpm) return;
+    if (const std::optional<float> delay = layer->StartDelay(rpm)) {
+      gap = std::min(gap.value_or(*delay), *delay);
+    }
   });
-  return gap;
+  return gap.value_or(0);
 }
 
 void SoundSet::SetCurrent(bool current) const {

@@ -76,7 +76,8 @@ class SoundSet {
   // Stops every player, also those that a plain stop lets play out.
   void Silence() const;
 
-  // The seconds from a blip's start at that speed until the layer that takes up its sweep.
+  // The seconds from a blip's start at that speed until the first layer whose stretch lies ahead
+  // of it sounds; 0 where none does.
   float BlipGap(int rpm) const;
 
   // Only the current set's players write the engine speed.

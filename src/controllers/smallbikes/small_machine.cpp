@@ -7,7 +7,7 @@
 namespace motorhum {
 namespace {
 
-constexpr NeutralRules kRules{.rise_cap = 9999, .idle_margin = 20};
+constexpr NeutralRules kRules{.rise_cap = 9999, .idle_margin = 20, .limiter_falls = true};
 constexpr int kSecondFreeSpinCap = 10999;
 
 }  // namespace

@@ -38,6 +38,23 @@ void TargetBlipPlayer::Play() {
   }
 }
 
+std::optional<float> TargetBlipPlayer::StartDelay(int rpm) const {
+  const BlipBand& band = row_.BandFor(rpm);
+  switch (band.start) {
+    case BlipBand::Start::kNow:
+      return 0.0F;
+    case BlipBand::Start::kDelayed:
+      return band.delay;
+    case BlipBand::Start::kKept:
+      return kept_delay_;
+    case BlipBand::Start::kLate:
+      return static_cast<float>(ToSeconds(kLateStart));
+    case BlipBand::Start::kSilent:
+      break;
+  }
+  return std::nullopt;
+}
+
 void TargetBlipPlayer::Stop() {
   if (row_.plays_out) {
     source_.SetScheduledEndTime(kDistantEnd);

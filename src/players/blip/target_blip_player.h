@@ -2,6 +2,8 @@
 // All layers are started together, and each waits for the blip to reach its stretch.
 #pragma once
 
+#include <optional>
+
 #include "players/common/sample_player.h"
 
 namespace motorhum {
@@ -20,6 +22,8 @@ class TargetBlipPlayer : public SamplePlayer {
 
   // The delay of its last delayed start in this run of the app, in whichever scene.
   float kept_delay() const { return kept_delay_; }
+  // The seconds that a start at that speed waits before the clip sounds; none where it is silent.
+  std::optional<float> StartDelay(int rpm) const;
 
  private:
   float& kept_delay_;

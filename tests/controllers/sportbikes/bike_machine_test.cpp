@@ -177,10 +177,11 @@ TEST_F(Zx10, RecordingsThatAreTooShortStillLeadOutOfTheirStates) {
   drive.Open(kScene);
   drive.StartEngine();
   OpenGently();
-  ASSERT_TRUE(drive.WaitFor(kTopFall, 0.6)) << "by way of the limiter";
+  ASSERT_TRUE(drive.WaitFor(kLimiter, 0.6));
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kTopFall, 0.1));
   ASSERT_TRUE(drive.WaitFor(kIdle, 0.6));
 
-  drive.Lift();
   drive.Tap("gear-up");
   OpenGently();
   ASSERT_TRUE(drive.WaitFor(kGearLimiter, 0.6));

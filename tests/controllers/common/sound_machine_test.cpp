@@ -1,0 +1,102 @@
+// The neutral moves that the machines of the bikes and the small engines share, and where they
+// part.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "support/drive.h"
+
+namespace motorhum {
+namespace {
+
+using enum SoundState;
+
+// A finger that opens gently to 60 and then holds still, so that the rise carries on to the top.
+void RiseAndHold(Drive& drive) {
+  drive.StartEngine();
+  drive.Drag("throttle", 60, 1);
+}
+
+TEST(SoundMachine, ALimiterThatTakesOverJustAfterAReleaseHoldsOnlyOnTheBikes) {
+  const struct {
+    std::string tag;
+    bool holds;
+  } vehicles[] = {{"ZX10", true}, {"ZX10Split", true}, {"Drag", true},  {"H2", true},
+                  {"ZX25", true}, {"STriple", true},   {"CB400", true}, {"Ninja250", false}};
+  for (const auto& [tag, holds] : vehicles) {
+    SCOPED_TRACE(tag);
+    const std::string scene = "MotorhumScene-" + tag;
+    int frames_to_limiter = 0;
+    int limiter_rpm = 0;
+    {
+      Drive rehearsal(scene);
+      RiseAndHold(rehearsal);
+      for (; IsRising(rehearsal.engine().itrate); rehearsal.Step()) ++frames_to_limiter;
+      limiter_rpm = rehearsal.engine().rpm1;
+    }
+    Drive drive(scene);
+    RiseAndHold(drive);
+    for (int frame = 2; frame < frames_to_limiter; ++frame) drive.Step();
+    // A tremble of one point at the top, and then the throttle is flung wide open.
+    drive.Slide("throttle", 59);
+    ASSERT_TRUE(IsRising(drive.engine().itrate));
+    drive.Slide("throttle", 100);
+    ASSERT_EQ(drive.engine().rpm1, limiter_rpm) << "the limiter took over";
+    EXPECT_EQ(Code(drive.engine().itrate), Code(holds ? kLimiter : kFall));
+    drive.Wait(1);
+    EXPECT_EQ(drive.engine().itrate == kLimiter, holds);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle));
+    EXPECT_EQ(drive.engine().iblipcanstart, 1) << "a stab would blip again";
+  }
+}
+
+bool RiseSounds(Drive& drive) {
+  const std::vector<std::string> sounding = drive.Sounding();
+  return std::ranges::any_of(sounding, [](const std::string& name) {
+    return name.find("NSLI") != std::string::npos || name.find("NFSI") != std::string::npos;
+  });
+}
+
+// The rise goes on under a stab until the first layer that lies ahead of the blip's speed sounds,
+// and no longer, even once the coast-down has come in. The layers below that speed play only short
+// tails, at once or a second late, which leave the gap as silent as it was.
+TEST(SoundMachine, TheRiseBridgesABlipsSilenceForJustAsLongAsItLasts) {
+  const struct {
+    std::string tag;
+    std::string set;
+    int from_rpm;  // else from idle
+    double gap;
+  } cases[] = {{"CB400", "set-0", 7500, 0},       {"STriple", "set-1", 8000, 0},
+               {"ZX25", "set-0", 8000, 0.234},    {"CorvetteZR1", "set-0", 0, 0.086},
+               {"CorvetteZR1", "set-0", 4500, 0}, {"CorvetteZR1", "set-0", 5100, 0.04}};
+  for (const auto& [tag, set, from_rpm, gap] : cases) {
+    SCOPED_TRACE(testing::Message() << tag << " " << set << " from " << from_rpm);
+    Drive drive("MotorhumScene-" + tag);
+    drive.Press("road");
+    drive.Press(set);
+    drive.StartEngine();
+    if (from_rpm > 0) {
+      // Gently, and on towards the speed, which the bikes' rises pass on their own.
+      drive.Drag("throttle", 40, 0.6);
+      ASSERT_TRUE(drive.WaitUntil([&, rpm = from_rpm] { return drive.engine().rpm1 >= rpm; }));
+    }
+    drive.Slide("throttle", 100);
+    ASSERT_EQ(Code(drive.engine().itrate), Code(kBlip));
+    const double blip = drive.time();
+    drive.Lift();
+    while (RiseSounds(drive) && drive.time() < blip + 2) {
+      EXPECT_GT(drive.RecentLoudness(0.03), 0.001) << drive.time() - blip;
+      drive.Step();
+    }
+    EXPECT_LT(drive.time() - blip, gap + 0.12) << "the rise outlasted the gap";
+    for (; drive.time() < blip + gap + 0.1; drive.Step()) {
+      EXPECT_GT(drive.RecentLoudness(0.03), 0.001) << "before the first layer ahead sounded";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace motorhum
