@@ -21,8 +21,10 @@ struct Engine {
   std::string_view shut_down;
 };
 
-// A sport bike, the drag bike, a car, the partial car, a small bike and the split pair.
+// A sport bike, the sport bike that loads the menu behind its own scene, the drag bike, a car, the
+// partial car, a small bike and the split pair.
 constexpr Engine kEngines[] = {{"ZX10", "AudioShutting"},
+                               {"STriple", "AudioShuttingSTriple"},
                                {"Drag", "AudioShuttingDrag1"},
                                {"Mustang", "AudioShuttingMustang"},
                                {"HuracanPartial", "AudioShuttingS1000RRAkra"},
@@ -43,8 +45,9 @@ TEST(Ignition, AnEngineLeftRunningShutsDownAudiblyOnTheNextVisit) {
     Drive drive(SceneOf(engine));
     drive.StartEngine();
     drive.Tap("back");
-    drive.Step();
-    ASSERT_EQ(drive.world().scenes().current(), "MainMenu 1") << engine.tag;
+    ASSERT_TRUE(
+        drive.WaitUntil([&] { return drive.world().scenes().current() == "MainMenu 1"; }, 1))
+        << engine.tag;
     EXPECT_THAT(drive.Sounding(), IsEmpty()) << engine.tag;
 
     drive.Open(SceneOf(engine));
