@@ -122,7 +122,7 @@ TEST(H2, ASecondKeyOnTakesOverTheSweep) {
 // A key-on while a sweep runs starts the sweep over: the old one stops where it is, and the needle
 // waits out the new one's delay before it moves again.
 TEST(SportBikes, AKeyOnDuringASweepStopsItAndSweepsAfresh) {
-  for (const char* tag : {"ZX10", "H2"}) {
+  for (const char* tag : {"ZX10", "H2", "STriple"}) {
     SCOPED_TRACE(tag);
     Drive drive(std::string("MotorhumScene-") + tag);
     const EngineState& engine = drive.engine();
