@@ -208,7 +208,13 @@ TEST(CB400, TheWarmUpClockRunsOnThroughStopsFromTheFirstCatch) {
   Drive drive("MotorhumScene-CB400", {.world = {.seed = 2}});
   Preferences& prefs = drive.world().preferences();
   drive.Tap("key");
-  while (drive.engine().itrate == kOff) drive.Press("start");
+  // Two seconds after each miss, so that the clock from the first press would be ahead.
+  int presses = 0;
+  for (; drive.engine().itrate == kOff && presses < 9; ++presses) {
+    if (presses > 0) drive.Wait(2);
+    drive.Press("start");
+  }
+  ASSERT_GT(presses, 1);
   drive.Wait(3);
   drive.Press("start");
   EXPECT_NEAR(prefs.GetFloat("CB400startedtime"), 3, 0.1);
