@@ -126,6 +126,27 @@ TEST(Ignition, ASecondSpaceStartWhileTheStarterTurnsBeginsTheStartAgain) {
   }
 }
 
+// The split pair's input half runs from the start on, so only a stop asked for by the key can
+// meet a space start in one frame: a start asked for, the key off, which makes it a stop, and the
+// key on again, which the same frame completes.
+TEST(Ignition, AStopThatTheKeyAsksForInTheFrameOfASpaceStartComesTooLate) {
+  for (const char* tag : {"ZX10", "ZX10Split"}) {
+    SCOPED_TRACE(tag);
+    Drive drive(std::string("MotorhumScene-") + tag);
+    drive.StartEngine();
+    drive.Press("start");
+    drive.Wait(1);
+    ASSERT_EQ(drive.engine().istart, RunPhase::kStopped);
+    drive.Replay::Press("start");
+    drive.Replay::Press("key");
+    drive.Replay::Press("key");
+    drive.world().input().PostKey(Key::kSpace, true);
+    drive.Step();
+    EXPECT_EQ(drive.engine().istartfromtouch, StartRequest::kRunning);
+    EXPECT_TRUE(drive.WaitFor(SoundState::kIdle, 1));
+  }
+}
+
 // The lamp is lit from the key-on until the engine idles, and a key-off puts it out at any stage.
 TEST(Ignition, TheStartLampGoesOutAtEveryKeyOff) {
   const struct {
