@@ -53,10 +53,10 @@ void SmallMachine::StartEngine() {
   StartIdlingAfter(set().profile().starter_time);
 }
 
-// The throttle is alive before the starter clip has ended, and a rise takes over from it.
+// The throttle is alive before the starter clip has ended, and a rise takes over from it. The
+// start lamp, which only the idle's start puts out, then stays lit until the key goes off.
 void SmallMachine::StartRise() {
   StopRoutine("StartIdling");
-  ignition_.EngineIdles();
   SoundMachine::StartRise();
 }
 

@@ -102,10 +102,15 @@ void AudioEngineI4::KeyOn() {
 void AudioEngineI4::StartEngine() {
   if (Catches()) {
     BikeMachine::StartEngine();
-  } else {
-    set().Play(role::kStarter);
-    engine_.istartfromtouch = StartRequest::kStopped;
+    return;
   }
+  // A miss while the starter of a start that caught still turns stalls that start as well: its
+  // idle would otherwise come with no request left for the key or the button to stop.
+  StopRoutine("Startistart1");
+  StopRoutine("StartIdling");
+  engine_.itrate = SoundState::kOff;
+  set().Play(role::kStarter);
+  engine_.istartfromtouch = StartRequest::kStopped;
 }
 
 bool AudioEngineI4::Catches() {

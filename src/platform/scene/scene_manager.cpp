@@ -1,5 +1,6 @@
 #include "platform/scene/scene_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/guard.h"
@@ -34,6 +35,11 @@ bool SceneManager::Load(int build_index) {
 std::shared_ptr<BackgroundLoad> SceneManager::LoadInBackground(std::string_view name) {
   const SceneDefinition* scene = FindOrReport(name);
   return scene ? loads_.emplace_back(std::make_shared<BackgroundLoad>(*scene)) : nullptr;
+}
+
+bool SceneManager::leaving() const {
+  return requested_ != nullptr ||
+         std::ranges::any_of(loads_, [](const auto& load) { return load->allow_activation; });
 }
 
 std::vector<std::string> SceneManager::Names() const {

@@ -56,8 +56,9 @@ class SceneManager {
   std::vector<std::string> Names() const;
   const std::vector<std::string>& build_list() const { return build_list_; }
   std::string_view current() const { return current_ ? current_->name : std::string_view(); }
-  // Whether a change has been asked for in this frame.
-  bool leaving() const { return requested_ != nullptr; }
+  // Whether a change has been asked for: in this frame, or by a background load that takes over
+  // as soon as it is ready. A load held back for its activation asks for nothing yet.
+  bool leaving() const;
 
   // Carries out a requested change, if there is one. The world calls it once a frame.
   void Step();

@@ -21,8 +21,10 @@ struct Engine {
   std::string_view shut_down;
 };
 
-// A sport bike, the drag bike, a car, the partial car, a small bike and the split pair.
+// A sport bike, the sport bike that loads the menu behind its own scene, the drag bike, a car, the
+// partial car, a small bike and the split pair.
 constexpr Engine kEngines[] = {{"ZX10", "AudioShutting"},
+                               {"STriple", "AudioShuttingSTriple"},
                                {"Drag", "AudioShuttingDrag1"},
                                {"Mustang", "AudioShuttingMustang"},
                                {"HuracanPartial", "AudioShuttingS1000RRAkra"},
@@ -43,8 +45,9 @@ TEST(Ignition, AnEngineLeftRunningShutsDownAudiblyOnTheNextVisit) {
     Drive drive(SceneOf(engine));
     drive.StartEngine();
     drive.Tap("back");
-    drive.Step();
-    ASSERT_EQ(drive.world().scenes().current(), "MainMenu 1") << engine.tag;
+    ASSERT_TRUE(
+        drive.WaitUntil([&] { return drive.world().scenes().current() == "MainMenu 1"; }, 1))
+        << engine.tag;
     EXPECT_THAT(drive.Sounding(), IsEmpty()) << engine.tag;
 
     drive.Open(SceneOf(engine));
@@ -120,6 +123,27 @@ TEST(Ignition, ASecondSpaceStartWhileTheStarterTurnsBeginsTheStartAgain) {
     const double second = drive.time();
     ASSERT_TRUE(drive.WaitUntil([&] { return idles(drive); }));
     EXPECT_NEAR(drive.time() - second, starter, 0.02);
+  }
+}
+
+// The split pair's input half runs from the start on, so only a stop asked for by the key can
+// meet a space start in one frame: a start asked for, the key off, which makes it a stop, and the
+// key on again, which the same frame completes.
+TEST(Ignition, AStopThatTheKeyAsksForInTheFrameOfASpaceStartComesTooLate) {
+  for (const char* tag : {"ZX10", "ZX10Split"}) {
+    SCOPED_TRACE(tag);
+    Drive drive(std::string("MotorhumScene-") + tag);
+    drive.StartEngine();
+    drive.Press("start");
+    drive.Wait(1);
+    ASSERT_EQ(drive.engine().istart, RunPhase::kStopped);
+    drive.Replay::Press("start");
+    drive.Replay::Press("key");
+    drive.Replay::Press("key");
+    drive.world().input().PostKey(Key::kSpace, true);
+    drive.Step();
+    EXPECT_EQ(drive.engine().istartfromtouch, StartRequest::kRunning);
+    EXPECT_TRUE(drive.WaitFor(SoundState::kIdle, 1));
   }
 }
 

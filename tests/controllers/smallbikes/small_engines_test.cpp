@@ -137,6 +137,32 @@ TEST(Alto, RisesFromItsIdleSpeedAfterAStopInMidRise) {
   EXPECT_EQ(drive.engine().rpm1, 1200);
 }
 
+// The lamp goes out as the starter hands over to the idle, and a rise that cuts the starter short
+// leaves it lit until the key goes off. The two-strokes' throttle wakes as their idle starts.
+TEST(SmallEngines, ARiseDuringTheStarterLeavesTheStartLampLit) {
+  for (const auto& [tag, starter] : {std::pair{"Ninja250", 3.1}, std::pair{"Alto", 0.82}}) {
+    SCOPED_TRACE(tag);
+    Drive drive(std::string("MotorhumScene-") + tag);
+    const Object* lamp = drive.world().root().Find("start-lamp");
+    ASSERT_NE(lamp, nullptr);
+    drive.Tap("key");
+    drive.Wait(3);
+    ASSERT_TRUE(lamp->shown());
+    drive.Tap("start");
+    const double started = drive.time();
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().istart == RunPhase::kRunning; }));
+    drive.Slide("throttle", 30);  // a free-spin rise, on the Ninja250
+    ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().itrate != kIdle; }, 0.1));
+    ASSERT_LT(drive.time() - started, starter);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle));
+    drive.Wait(starter);
+    EXPECT_TRUE(lamp->shown());
+    drive.Tap("key");
+    EXPECT_FALSE(lamp->shown());
+  }
+}
+
 TEST(SmallEngines, OnlyTheFourStrokesCrackleAndCountRevs) {
   for (const auto& [tag, four_stroke] :
        {std::pair{"Ninja250", true}, std::pair{"Alto", true}, std::pair{"Jawa", false}}) {

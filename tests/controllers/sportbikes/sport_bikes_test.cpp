@@ -1,7 +1,10 @@
 // Where the sport bikes differ from each other.
+#include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -119,7 +122,7 @@ TEST(H2, ASecondKeyOnTakesOverTheSweep) {
 // A key-on while a sweep runs starts the sweep over: the old one stops where it is, and the needle
 // waits out the new one's delay before it moves again.
 TEST(SportBikes, AKeyOnDuringASweepStopsItAndSweepsAfresh) {
-  for (const char* tag : {"ZX10", "H2"}) {
+  for (const char* tag : {"ZX10", "H2", "STriple"}) {
     SCOPED_TRACE(tag);
     Drive drive(std::string("MotorhumScene-") + tag);
     const EngineState& engine = drive.engine();
@@ -205,7 +208,13 @@ TEST(CB400, TheWarmUpClockRunsOnThroughStopsFromTheFirstCatch) {
   Drive drive("MotorhumScene-CB400", {.world = {.seed = 2}});
   Preferences& prefs = drive.world().preferences();
   drive.Tap("key");
-  while (drive.engine().itrate == kOff) drive.Press("start");
+  // Two seconds after each miss, so that the clock from the first press would be ahead.
+  int presses = 0;
+  for (; drive.engine().itrate == kOff && presses < 9; ++presses) {
+    if (presses > 0) drive.Wait(2);
+    drive.Press("start");
+  }
+  ASSERT_GT(presses, 1);
   drive.Wait(3);
   drive.Press("start");
   EXPECT_NEAR(prefs.GetFloat("CB400startedtime"), 3, 0.1);
@@ -226,6 +235,49 @@ TEST(CB400, TheWarmUpClockRunsOnThroughStopsFromTheFirstCatch) {
   drive.Tap("key");
   drive.Step();
   EXPECT_EQ(prefs.GetFloat("CB400startedtime"), 0);
+}
+
+// A press that misses while an earlier start still turns its starter stalls that start too, so
+// whatever the order of the presses the key off leaves the engine silent.
+TEST(CB400, NeverRunsWithItsKeyOff) {
+  const struct {
+    std::string_view presses;
+    std::uint64_t seed;  // one that gives the presses the catches and misses that `states` shows
+    std::string_view script;
+    std::vector<std::pair<double, SoundState>> states;
+  } cases[] = {
+      {"a catch, and a space press that misses during its starter",
+       4,
+       "6 press start\n8 press start\n10 press start\n10.2 key space down\n10.25 key space up\n"
+       "13 tap key\n",
+       {{6.1, kIdle}, {8.1, kOff}, {10.1, kIdle}, {10.3, kOff}}},
+      {"that, and the button then catching",
+       4,
+       "6 press start\n8 press start\n10 press start\n10.2 key space down\n10.25 key space up\n"
+       "11 press start\n13 tap key\n",
+       {{10.3, kOff}, {11.1, kIdle}, {12.9, kIdle}}},
+      {"a catch, and a space press that catches again during its starter",
+       8,
+       "6 press start\n8 press start\n10 press start\n10.2 key space down\n10.25 key space up\n"
+       "13 tap key\n",
+       {{6.1, kIdle}, {8.1, kOff}, {10.1, kIdle}, {10.3, kIdle}, {12.9, kIdle}}},
+      {"a missed press", 0, "6 press start\n13 tap key\n", {{6.1, kOff}}},
+      {"a key off while the starter turns", 4, "6 press start\n6.2 tap key\n", {{6.1, kIdle}}},
+  };
+  for (const auto& [presses, seed, script, states] : cases) {
+    SCOPED_TRACE(presses);
+    Drive drive({.world = {.seed = seed}});
+    drive.Play("0 scene MotorhumScene-CB400\n0.5 tap key\n" + std::string(script) + "16 end\n");
+    for (const auto& [at, state] : states) {
+      const double time = at;  // clang-tidy 14 cannot take a structured binding into a lambda
+      const auto row = std::ranges::find_if(
+          drive.trace(), [&](const TraceRow& each) { return each.time >= time; });
+      ASSERT_NE(row, drive.trace().end());
+      EXPECT_EQ(row->engine->itrate, Code(state)) << "at " << time;
+    }
+    EXPECT_EQ(drive.engine().itrate, kOff);
+    EXPECT_THAT(drive.Sounding(), testing::IsEmpty());
+  }
 }
 
 // It goes out as the idle comes in, each time.

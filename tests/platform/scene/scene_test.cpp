@@ -115,6 +115,20 @@ TEST_F(Scenes, ABackgroundLoadShowsItsProgressAndWaitsForItsActivation) {
   EXPECT_EQ(world.scenes().current(), "second");
 }
 
+// A load held back leaves the scene running, as a loading screen needs; one that may take over is
+// a request to leave, and the scene takes no further step while it loads.
+TEST_F(Scenes, ABackgroundLoadStopsTheScenesStepsOnceItMayTakeOver) {
+  world.scenes().Load("first");
+  Frame();
+  const auto load = world.scenes().LoadInBackground("second");
+  load->allow_activation = false;
+  EXPECT_THAT(Frame(), ElementsAre("preload", "a update"));
+  load->allow_activation = true;
+  EXPECT_THAT(Frame(), ElementsAre("preload"));
+  EXPECT_THAT(Frame(), ElementsAre("a destroy"));
+  EXPECT_EQ(world.scenes().current(), "second");
+}
+
 TEST(Transform, TurnsAboutAPointInWorldSpaceUnderAnyParent) {
   World world;
   Object& parent = world.AddObject("parent");
