@@ -86,9 +86,11 @@ TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
 }
 
 TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
-  // Where no display answers, SDL would draw unseen. The runtime folder keeps Wayland quiet.
+  // Where no display answers, SDL would draw unseen. The runtime folder keeps Wayland quiet. A
+  // display that cannot be opened leaves a little of the system's D-Bus memory behind.
   constexpr std::string_view kNoDisplay =
-      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy";
+      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy "
+      "ASAN_OPTIONS=detect_leaks=0";
   // No server answers at display 4711.
   const std::pair<std::string_view, std::string_view> named[] = {
       {"", "A window needs a display: set DISPLAY or WAYLAND_DISPLAY"},

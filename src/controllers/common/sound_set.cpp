@@ -120,16 +120,22 @@ void SoundSet::Silence() const {
 }
 
 float SoundSet::BlipGap(int rpm) const {
-  std::optional<float> gap;  // none where no layer lies ahead, and the blip has but its tails
+  // The first layer ahead of the speed takes up the sweep. Where none sounds the blip has but the
+  // tails of the layers behind it, and the first of those to sound ends the gap.
+  std::optional<float> ahead;
+  std::optional<float> any;
+  const auto earliest = [](std::optional<float>& gap, float delay) {
+    gap = std::min(gap.value_or(delay), delay);
+  };
   ForEachWithJoined(profile_->blip_layers, [&](const SamplePlayer& player) {
     const auto* layer = dynamic_cast<const TargetBlipPlayer*>(&player);
-    // The stretch of a layer at or below the speed is behind the blip; its clip is only a tail.
-    if (!layer || layer->row().target <= rpm) return;
+    if (!layer) return;
     if (const std::optional<float> delay = layer->StartDelay(rpm)) {
-      gap = std::min(gap.value_or(*delay), *delay);
+      earliest(any, *delay);
+      if (layer->row().target > rpm) earliest(ahead, *delay);
     }
   });
-  return gap.value_or(0);
+  return ahead.value_or(any.value_or(0));
 }
 
 void SoundSet::SetCurrent(bool current) const {

@@ -61,18 +61,31 @@ bool RiseSounds(Drive& drive) {
 }
 
 // The rise goes on under a stab until the first layer that lies ahead of the blip's speed sounds,
-// and no longer, even once the coast-down has come in. The layers below that speed play only short
-// tails, at once or a second late, which leave the gap as silent as it was.
+// and no longer, even once the coast-down has come in; it fades out over the ten frames of its
+// fade, which begins half a fade before the layer. The layers below that speed play only short
+// tails, which end the gap only where no layer ahead sounds at all: the CB400's from 7200 rpm,
+// where only the layers behind sound, each on the delay that it kept from its last delayed start.
 TEST(SoundMachine, TheRiseBridgesABlipsSilenceForJustAsLongAsItLasts) {
   const struct {
     std::string tag;
     std::string set;
-    int from_rpm;  // else from idle
+    int from_rpm;  // by a gentle rise, else from idle
     double gap;
-  } cases[] = {{"CB400", "set-0", 7500, 0},       {"STriple", "set-1", 8000, 0},
-               {"ZX25", "set-0", 8000, 0.234},    {"CorvetteZR1", "set-0", 0, 0.086},
-               {"CorvetteZR1", "set-0", 4500, 0}, {"CorvetteZR1", "set-0", 5100, 0.04}};
-  for (const auto& [tag, set, from_rpm, gap] : cases) {
+    std::vector<std::pair<std::string, float>> kept = {};  // the layers' delays from earlier stabs
+    double held = 0;  // the finger stays on the stab so long, before the coast-down can take over
+  } cases[] = {{"CB400", "set-0", 7500, 0},
+               {"CB400",
+                "set-0",
+                7500,
+                0.041,
+                {{"AudioNBLIP3000I4", 0.205F}, {"AudioNBLIP5000I4", 0.041F}},
+                0.1},
+               {"STriple", "set-1", 8000, 0},
+               {"ZX25", "set-0", 8000, 0.234},
+               {"CorvetteZR1", "set-0", 0, 0.086},
+               {"CorvetteZR1", "set-0", 4500, 0},
+               {"CorvetteZR1", "set-0", 5100, 0.04}};
+  for (const auto& [tag, set, from_rpm, gap, kept, held] : cases) {
     SCOPED_TRACE(testing::Message() << tag << " " << set << " from " << from_rpm);
     Drive drive("MotorhumScene-" + tag);
     drive.Press("road");
@@ -83,18 +96,22 @@ TEST(SoundMachine, TheRiseBridgesABlipsSilenceForJustAsLongAsItLasts) {
       drive.Drag("throttle", 40, 0.6);
       ASSERT_TRUE(drive.WaitUntil([&, rpm = from_rpm] { return drive.engine().rpm1 >= rpm; }));
     }
+    for (const auto& [layer, delay] : kept) drive.app().run().BlipDelay(layer) = delay;
+    // A gap is a dip well below what sounded before the stab, not only silence.
+    const double floor = drive.RecentLoudness(0.05) / 3;
     drive.Slide("throttle", 100);
     ASSERT_EQ(Code(drive.engine().itrate), Code(kBlip));
     const double blip = drive.time();
-    drive.Lift();
-    while (RiseSounds(drive) && drive.time() < blip + 2) {
-      EXPECT_GT(drive.RecentLoudness(0.03), 0.001) << drive.time() - blip;
-      drive.Step();
+    double rise_ends = blip;
+    for (; drive.time() < blip + 2; drive.Step()) {
+      if (drive.time() >= blip + held) drive.Lift();
+      const bool rise = RiseSounds(drive);
+      if (rise) rise_ends = drive.time();
+      if (!rise && drive.time() > blip + gap + 0.1) break;
+      EXPECT_GT(drive.RecentLoudness(0.03), floor) << drive.time() - blip << " s after the stab";
     }
-    EXPECT_LT(drive.time() - blip, gap + 0.12) << "the rise outlasted the gap";
-    for (; drive.time() < blip + gap + 0.1; drive.Step()) {
-      EXPECT_GT(drive.RecentLoudness(0.03), 0.001) << "before the first layer ahead sounded";
-    }
+    const double fade_begins = std::max(gap - 0.09, 0.0);
+    EXPECT_LT(rise_ends - blip, gap > 0 ? fade_begins + 0.2 : 0.02) << "the rise outlasted the gap";
   }
 }
 
