@@ -108,7 +108,9 @@ TEST(H2, TheSuperchargerChirpsByTheSpeedOfTheReleaseUntilTheEngineStops) {
   EXPECT_THAT(drive.Sounding(), testing::Not(testing::Contains(testing::HasSubstr("Charger"))));
 }
 
-TEST(H2, ASecondKeyOnTakesOverTheSweep) {
+// The sweep's own restart is held by the table below; this holds where a key turned off in
+// mid-sweep and on again leaves the console.
+TEST(H2, AKeyTurnedOffInMidSweepAndOnAgainEndsOnTheIdle) {
   Drive drive("MotorhumScene-H2");
   drive.Tap("key");
   drive.Wait(1.2);
