@@ -193,6 +193,8 @@ Clip Clip::Read(const std::filesystem::path& file) {
                     Length(data->promised, data->bytes_per_second)));
   }
   Require(sound.frames() > 0, "it holds no sound");
+  // An Ogg file gives its length in its last page, so one cut short has none.
+  Require(sound.frames() != SF_COUNT_MAX, "it is cut short, or damaged: its end cannot be found");
   // A WAV file that got this far holds all that it claims; another kind has only its header's word.
   const double seconds = static_cast<double>(sound.frames()) / sound.samplerate();
   Require(seconds <= kMaxSeconds,

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -67,6 +68,11 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
   folder_.Write("user/clips/CutFlac.flac", folder_.Read("Good.flac").substr(0, 60));
+  std::vector<float> tone(kSampleRate);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.25F * std::sin(0.03F * i);
+  Write("Good.ogg", tone, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+  const std::string ogg = folder_.Read("Good.ogg");
+  folder_.Write("user/clips/CutOgg.ogg", ogg.substr(0, ogg.size() * 3 / 4));
   Write("user/clips/Empty.wav", {});
   Write("user/clips/Surround.wav", std::vector<float>(60), kWav, kSampleRate, 6);
   Write("user/clips/Slow.wav", {0, 0}, kWav, 1);
@@ -85,6 +91,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"RateZero.wav", "its header contradicts itself"},
       {"ShortFloats.wav", "its header contradicts itself"},
       {"CutFlac.flac", "it is damaged"},
+      {"CutOgg.ogg", "it is cut short, or damaged: its end cannot be found"},
       {"Empty.wav", "it holds no sound"},
       {"Surround.wav", "it has 6 channels, not one or two"},
       {"Slow.wav", "its rate is 1 Hz"},
