@@ -34,7 +34,8 @@ std::vector<float> ReadSamples(SndfileHandle& sound) {
   for (sf_count_t done = 0; done < sound.frames(); done += kFramesAtATime) {
     const sf_count_t count = std::min(kFramesAtATime, sound.frames() - done);
     samples.resize((done + count) * sound.channels());
-    Require(sound.readf(&samples[done * sound.channels()], count) == count, "it is cut short");
+    Require(sound.readf(&samples[done * sound.channels()], count) == count,
+            "it ends before its header says: it is cut short, or damaged");
   }
   return samples;
 }

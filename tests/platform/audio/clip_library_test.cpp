@@ -73,6 +73,10 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   Write("Good.ogg", tone, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
   const std::string ogg = folder_.Read("Good.ogg");
   folder_.Write("user/clips/CutOgg.ogg", ogg.substr(0, ogg.size() * 3 / 4));
+  Write("Tone.flac", tone, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+  std::string flac = folder_.Read("Tone.flac");
+  for (std::size_t i = flac.size() / 2; i < flac.size() / 2 + 64; ++i) flac[i] ^= '\x5a';
+  folder_.Write("user/clips/GarbledFlac.flac", flac);
   Write("user/clips/Empty.wav", {});
   Write("user/clips/Surround.wav", std::vector<float>(60), kWav, kSampleRate, 6);
   Write("user/clips/Slow.wav", {0, 0}, kWav, 1);
@@ -92,6 +96,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"ShortFloats.wav", "its header contradicts itself"},
       {"CutFlac.flac", "it is damaged"},
       {"CutOgg.ogg", "it is cut short, or damaged: its end cannot be found"},
+      {"GarbledFlac.flac", "it ends before its header says: it is cut short, or damaged"},
       {"Empty.wav", "it holds no sound"},
       {"Surround.wav", "it has 6 channels, not one or two"},
       {"Slow.wav", "its rate is 1 Hz"},
