@@ -1,4 +1,5 @@
 // Every sound set of every vehicle, driven through its real scene and listened to.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -187,6 +188,54 @@ TEST_P(RoadTest, ReachesEveryStateAndSoundsRightOnTheWay) {
   ASSERT_NO_FATAL_FAILURE(Stop());
   EXPECT_LT(measure::Peak(drive.sound()), 1);
   EXPECT_THAT(drive.warnings(), testing::IsEmpty());
+}
+
+// A rider pushes the throttle up slowly and holds it at its top. On the way the rise may reach the
+// limiter, which lets go while the throttle is still below it; once the throttle stands at its top
+// the engine goes back there and stays.
+TEST_P(RoadTest, HoldsTheLimiterWithTheThrottleAtItsTopHoweverSlowlyItGotThere) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const float top = dynamic_cast<Slider&>(*drive.world().ui().Find("throttle")).max();
+  for (const double push : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 7.5}) {
+    SCOPED_TRACE(testing::Message() << "pushed to the top over " << push << " s");
+    const double pushed = drive.time();
+    drive.Drag("throttle", top, push);
+    const double at_top = drive.time();
+    drive.Wait(6);
+    int top_speed = 0;
+    double fall_began = -1;
+    for (const TraceRow& row : drive.trace()) {
+      if (row.time < pushed) continue;
+      const auto state = static_cast<SoundState>(row.engine->itrate);
+      top_speed = std::max(top_speed, row.engine->rpm1);
+      if (row.time < at_top) continue;
+      const double held = row.time - at_top;
+      ASSERT_NE(state, SoundState::kIdle) << held << " s at the top";
+      if (!IsFalling(state)) {
+        fall_began = -1;
+      } else {
+        if (fall_began < 0) fall_began = held;
+        ASSERT_LE(held - fall_began, 1) << "a fall from " << fall_began << " s at the top";
+        ASSERT_GE(row.engine->rpm1, 0.6 * top_speed) << held << " s at the top";
+      }
+      if (held >= 4) {
+        ASSERT_EQ(state, SoundState::kLimiter) << held << " s at the top";
+      }
+    }
+    drive.Lift();
+    ASSERT_NO_FATAL_FAILURE(ComeDown());
+  }
+  // Below its top the throttle goes by the limiter's own rule: held at half, the engine idles,
+  // unless half of it asks for more than the limiter's speed, which then holds.
+  drive.Drag("throttle", top / 2, 2);
+  for (const double settle : {20, 3}) {
+    drive.Wait(settle);
+    if (engine.itrate == SoundState::kLimiter) {
+      EXPECT_GT(engine.throttlediff, 0);
+    } else {
+      ExpectIdle();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, RoadTest, testing::ValuesIn(AllRides()),

@@ -22,7 +22,10 @@ SoundMachine::SoundMachine(Object& object, RunState& run, const ControllerProfil
 
 bool SoundMachine::ThrottleOpens() const {
   const bool at_rest = engine_.itrate == SoundState::kIdle || IsFalling(engine_.itrate);
-  return at_rest && throttle_.Opens() && engine_.rpm1 <= rules_.rise_cap;
+  // A slow push may bring the rise to the limiter, which lets go, before the slider reaches its
+  // top; a throttle that then stands at its top still asks for the limiter, moving or not.
+  const bool opens = throttle_.Opens() || (throttle_.AtTop() && throttle_.AboveSpeed());
+  return at_rest && opens && engine_.rpm1 <= rules_.rise_cap;
 }
 
 bool SoundMachine::PushedHard() const {

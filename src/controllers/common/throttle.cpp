@@ -10,6 +10,8 @@ void Throttle::SpringBack(const Input& input, bool engine_alive) {
   if (lifted || (!engine_alive && !slider_.held())) slider_.SetValue(0);
 }
 
+bool Throttle::AtTop() const { return sliderval_ >= slider_.max(); }
+
 void Throttle::Measure() {
   engine_.trate = sliderval_ - slidervalold_;
   const float speed = scale_.speed_weight * static_cast<float>(engine_.rpm1 - scale_.lead_rpm);

@@ -41,6 +41,8 @@ class Throttle {
 
   bool AboveSpeed() const { return engine_.throttlediff > 0; }
   bool Opens() const { return engine_.trate > 0 && AboveSpeed(); }
+  // The slider reaches its top exactly.
+  bool AtTop() const;
   bool Exceeds(Push push) const {
     return engine_.trate > push.trate || engine_.throttlediff > push.throttlediff;
   }

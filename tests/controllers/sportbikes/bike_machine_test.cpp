@@ -166,7 +166,7 @@ TEST_F(Zx10, ABlipFromAStandingThrottleIsNotHeldAtIdle) {
   drive.Slide("throttle", 100);
   drive.Press("start");
   ASSERT_TRUE(drive.WaitFor(kBlip, 1));
-  EXPECT_EQ(engine.irpm, RevMode::kRevving);
+  EXPECT_NE(engine.irpm, RevMode::kIdle);
   EXPECT_TRUE(drive.WaitFor(kLimiter, 1));
 }
 
