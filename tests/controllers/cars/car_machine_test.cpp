@@ -187,6 +187,52 @@ TEST(CarMachine, ASwitchWhileTheIdleFadesInHandsTheFadeToTheNewLoop) {
   }
 }
 
+// These cars bring their idle back after a fall at the cross-fade's own pace, so a switch in any
+// frame of that return must hand the fade-in on: else the loop left comes up again under the new
+// one, or neither sounds until the cross-fade's first step.
+TEST(CarMachine, ASwitchWhileTheIdleReturnsFromAFallHandsTheFadeToTheNewLoop) {
+  const struct {
+    std::string tag;
+    std::array<std::string, 2> idles;  // of set 0 and set 1
+  } cars[] = {{"GTRR35", {"AudioIdlingR35", "AudioIdlingR35Aft1"}},
+              {"Mustang", {"AudioIdlingMustang", "AudioIdlingMustangBorla1"}},
+              {"GTRR34", {"AudioIdlingR34", "AudioIdlingMustangBorla1"}},
+              {"CorvetteZR1", {"AudioIdlingCorvette", "AudioIdlingCorvetteInterior"}}};
+  for (const auto& [tag, idles] : cars) {
+    for (const int from : {0, 1}) {
+      for (int into_idle = 0; into_idle < 6; ++into_idle) {
+        SCOPED_TRACE(testing::Message()
+                     << tag << " from " << from << ", " << into_idle << " frames into the idle");
+        const std::string& left = idles[from];
+        const std::string& taken = idles[1 - from];
+        CarDrive drive(tag);
+        for (const std::string& button : Buttons(from)) drive.Press(button);
+        drive.StartAndSettle();
+        drive.RiseTo(3000);
+        drive.Lift();
+        ASSERT_TRUE(drive.WaitFor(kIdle));
+        for (int frame = 0; frame < into_idle; ++frame) drive.Step();
+        const float before = drive.Level(left);
+        drive.Press(SetButton(1 - from));
+        const double pressed = drive.time();
+        float loudest_left = 0;
+        float softest_idle = 1;  // of the two loops together
+        double full_after = 1;
+        for (; drive.time() < pressed + 0.45; drive.Step()) {
+          loudest_left = std::max(loudest_left, drive.Level(left));
+          softest_idle = std::min(softest_idle, drive.Level(left) + drive.Level(taken));
+          if (drive.Level(taken) == 1) full_after = std::min(full_after, drive.time() - pressed);
+        }
+        EXPECT_LT(full_after, 0.05);
+        EXPECT_LE(loudest_left, before + 0.01F);
+        EXPECT_GE(softest_idle, before - 0.01F);
+        EXPECT_EQ(drive.Level(left), 0);
+        EXPECT_EQ(drive.Level(taken), 1);
+      }
+    }
+  }
+}
+
 TEST(CarMachine, ASwitchWhileTheStarterTurnsEndsInTheNewSetsIdle) {
   for (const char* tag : {"GTRR35", "Hellcat", "Mustang", "CorvetteZR1"}) {
     CarDrive drive(tag);

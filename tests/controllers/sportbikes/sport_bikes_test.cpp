@@ -240,7 +240,7 @@ TEST(CB400, TheWarmUpClockRunsOnThroughStopsFromTheFirstCatch) {
 }
 
 // A press that misses while an earlier start still turns its starter stalls that start too, so
-// whatever the order of the presses the key off leaves the engine silent.
+// that no throttle wakes it and, whatever the order of the presses, the key off leaves it silent.
 TEST(CB400, NeverRunsWithItsKeyOff) {
   const struct {
     std::string_view presses;
@@ -258,6 +258,11 @@ TEST(CB400, NeverRunsWithItsKeyOff) {
        "6 press start\n8 press start\n10 press start\n10.2 key space down\n10.25 key space up\n"
        "11 press start\n13 tap key\n",
        {{10.3, kOff}, {11.1, kIdle}, {12.9, kIdle}}},
+      {"that, and the throttle then opened wide",
+       4,
+       "6 press start\n8 press start\n10 press start\n10.2 key space down\n10.25 key space up\n"
+       "11 slide throttle 100\n12 lift\n13 tap key\n",
+       {{10.1, kIdle}, {10.3, kOff}, {11.05, kOff}, {11.55, kOff}, {12.9, kOff}}},
       {"a catch, and a space press that catches again during its starter",
        8,
        "6 press start\n8 press start\n10 press start\n10.2 key space down\n10.25 key space up\n"
