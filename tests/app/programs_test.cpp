@@ -148,10 +148,9 @@ TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
   home_.Write("mine/clips/AudioIdlingg.wav", "");
   home_.Write("mine/models/ZX10.glb", "glTF, but no more");
   EXPECT_EQ(Launch("motorhum-assets check mine"), 1);
-  EXPECT_THAT(output_, AllOf(StartsWith("warning: "), HasSubstr("mine/clips/AudioIdling.wav: "),
-                             HasSubstr("mine/clips/AudioIdlingg.wav: "),
-                             HasSubstr("mine/models/ZX10.glb: ")));
-  EXPECT_EQ(std::ranges::count(output_, '\n'), 3) << output_;
+  EXPECT_THAT(output_, testing::MatchesRegex("warning: mine/clips/AudioIdling.wav: [^\n]*\n"
+                                             "warning: mine/clips/AudioIdlingg.wav: [^\n]*\n"
+                                             "warning: mine/models/ZX10.glb: [^\n]*\n"));
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ Model ModelLibrary::Read(std::string_view name) {
   const std::filesystem::path relative = fmt::format("models/{}.glb", name);
   const std::filesystem::path made = paths_.made / relative;
   std::vector<std::filesystem::path> files;
-  std::error_code ignored;
-  if (!paths_.user.empty() && std::filesystem::exists(paths_.user / relative, ignored)) {
-    files.push_back(paths_.user / relative);
-  }
+  if (const auto user = paths_.UserFile(relative)) files.push_back(*user);
   files.push_back(made);
 
   // Each file that fails is warned of once it is known what is drawn in its place.
