@@ -146,6 +146,10 @@ void AssetPaths::WalkUserFolder(const Unplayed& unplayed, const Replaced& replac
   }
 }
 
+bool AssetPaths::ReadsAsModel(const fs::path& file) const {
+  return !WarnedOfUnreadModel(file, made);
+}
+
 std::optional<fs::path> AssetPaths::UserFile(const fs::path& relative) const {
   if (user.empty() || !IsFile(user / relative)) return std::nullopt;
   return user / relative;

@@ -26,6 +26,10 @@ struct AssetPaths {
   // once, at the first of its files, so that a reader's warnings keep that order too.
   void WalkUserFolder(const Unplayed& unplayed = {}, const Replaced& replaced = {}) const;
 
+  // Whether the app would read `file`, were it in the user's models/, as one of its models; warns
+  // as the walk does when it would not.
+  bool ReadsAsModel(const std::filesystem::path& file) const;
+
   // The user's file at `relative` in their folder, if there is one. A folder of that name is none,
   // and the walk warns of it.
   std::optional<std::filesystem::path> UserFile(const std::filesystem::path& relative) const;
