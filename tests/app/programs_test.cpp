@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "support/small_model.h"
 #include "support/temp_folder.h"
 
 namespace motorhum {
@@ -148,10 +149,54 @@ TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
   home_.Write("mine/clips/AudioIdlingg.wav", "");
   home_.Write("mine/models/ZX10.glb", "glTF, but no more");
   EXPECT_EQ(Launch("motorhum-assets check mine"), 1);
-  EXPECT_THAT(output_, AllOf(StartsWith("warning: "), HasSubstr("mine/clips/AudioIdling.wav: "),
-                             HasSubstr("mine/clips/AudioIdlingg.wav: "),
-                             HasSubstr("mine/models/ZX10.glb: ")));
-  EXPECT_EQ(std::ranges::count(output_, '\n'), 3) << output_;
+  EXPECT_THAT(output_, testing::MatchesRegex("warning: mine/clips/AudioIdling.wav: [^\n]*\n"
+                                             "warning: mine/clips/AudioIdlingg.wav: [^\n]*\n"
+                                             "warning: mine/models/ZX10.glb: [^\n]*\n"));
+}
+
+// It frames a model whatever its size, so that only the app's own warnings tell how the app will
+// draw it.
+TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefuses) {
+  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                    "share/motorhum";
+  std::filesystem::create_directories(home_ / "made");
+  std::filesystem::copy(made / "models/ZX10.glb", home_ / "made");
+  home_.Write("big/ZX10.glb", SmallGlb(R"("translation": [0, 1, 0])",
+                                       R"("translation": [0, 1, 0], "scale": [100, 100, 100])"));
+  home_.Write("old/H2.glb", SmallGlb(R"("version": "2.0")", R"("version": "1.0")"));
+  home_.Write("misspelt/zx10.glb", SmallGlb());
+  const struct {
+    std::string file;
+    int exit_code;
+    std::vector<std::string> warnings;  // the start of each, after "warning: <file>: "
+  } cases[] = {
+      {"made/ZX10.glb", 0, {}},
+      {"big/ZX10.glb",
+       0,
+       {"it lacks the nodes headlamps, taillamps, exhaust-tip-0, silencer-0, ",
+        "it is 400 m across at its largest, and the made model "}},
+      {"old/H2.glb", 1, {"it is glTF 1.0, and only glTF 2.0 is read; it will not be drawn"}},
+      {"misspelt/zx10.glb",
+       0,
+       {"no vehicle or place is called zx10, so it is not read; docs/models.md names the models"}},
+  };
+  for (const auto& [file, exit_code, warnings] : cases) {
+    const std::string picture = file + ".png";
+    EXPECT_EQ(Launch(fmt::format("motorhum-portrait {} {} --size 64x64", file, picture)), exit_code)
+        << file << ": " << output_;
+    std::vector<testing::Matcher<std::string>> lines;
+    lines.reserve(warnings.size());
+    for (const std::string& words : warnings) {
+      lines.push_back(StartsWith(fmt::format("warning: {}: {}", file, words)));
+    }
+    std::vector<std::string> printed;
+    for (std::size_t start = 0, end; (end = output_.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      printed.push_back(output_.substr(start, end - start));
+    }
+    EXPECT_THAT(printed, testing::ElementsAreArray(lines)) << file;
+    EXPECT_EQ(home_.Read(picture).starts_with("\x89PNG"), exit_code == 0) << file;
+  }
 }
 
 }  // namespace

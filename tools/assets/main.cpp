@@ -81,8 +81,7 @@ void AddCheckCommand(CLI::App& app, Options& options) {
         fmt::print("{}: {}\n", level == log::Level::kWarning ? "warning" : "error", line);
         ++warnings;
       });
-      App run({.world = {.assets = {.user = options.folder}}});
-      run.ReadUserFiles();
+      const App run({.world = {.assets = {.user = options.folder}}, .read_user_files = true});
     }
     if (warnings > 0) throw CLI::RuntimeError(1);
   });

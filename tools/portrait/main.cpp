@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "platform/base/asset_paths.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/compose_shot.h"
 #include "platform/graphics/light.h"
@@ -20,6 +21,7 @@
 #include "platform/render/gl_context.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/world.h"
+#include "scenes/vehicle/model_parts.h"
 
 namespace motorhum {
 namespace {
@@ -63,14 +65,6 @@ Object& Node(const ModelInstance& vehicle, std::string_view name) {
   Object* node = vehicle.object().Find(name);
   if (!node) throw std::runtime_error(fmt::format("The model has no node \"{}\"", name));
   return *node;
-}
-
-std::shared_ptr<const Model> Read(const std::filesystem::path& file) {
-  try {
-    return std::make_shared<const Model>(ReadModel(file));
-  } catch (const ModelError& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-  }
 }
 
 // Keeps dark parts dark, so that glass and tyres still outline the shape.
@@ -131,9 +125,16 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
   }
 }
 
-void Portray(Options options) {
+// The model is read as the app reads a user's model of the file's name, and warned of in the same
+// words: the picture frames it whatever its size, so only a warning tells that the app will not.
+// Returns the exit code: 1 when the model cannot be read, and nothing is drawn.
+int Portray(Options options) {
   World world;
-  auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(Read(options.model));
+  world.models().InspectWith(LackingParts);
+  AssetPaths{}.ReadsAsModel(options.model);
+  const auto model = world.models().LoadFile(options.model.stem().string(), options.model);
+  if (model->nodes.empty()) return 1;  // and the warning says why
+  auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(model);
   for (const std::string_view name : Model::kAlternatives)
     SetShown(vehicle.object().Find(name), false);
   for (const std::string& name : options.hidden) Node(vehicle, name).Hide();
@@ -141,7 +142,8 @@ void Portray(Options options) {
   if (!options.place.empty()) {
     Object& place = world.AddObject("place");
     const std::filesystem::path beside = options.model.parent_path() / (options.place + ".glb");
-    place.Add<ModelInstance>(exists(beside) ? Read(beside) : world.models().Load(options.place));
+    place.Add<ModelInstance>(exists(beside) ? world.models().LoadFile(options.place, beside)
+                                            : world.models().Load(options.place));
     place.Add<Environment>(options.place);
   }
   world.AddObject("camera").Add<Camera>();
@@ -165,12 +167,13 @@ void Portray(Options options) {
     Paste(target.surface().Read(), i % columns, i / columns, sheet);
   }
   WritePng(sheet, options.out);
+  return 0;
 }
 
 void Describe(CLI::App& app, Options& options) {
   std::string angles;
   for (const Angle& angle : kAngles) angles += fmt::format("{}, ", angle.name);
-  app.add_option("model", options.model, "The .glb file")->required();
+  app.add_option("model", options.model, "The .glb file")->required()->check(CLI::ExistingFile);
   app.add_option("out", options.out, "The PNG to write")->required();
   app.add_option("--views", options.views, "Any of " + angles + "or a camera node's name")
       ->delimiter(',');
@@ -200,13 +203,14 @@ void Describe(CLI::App& app, Options& options) {
 }  // namespace motorhum
 
 int main(int argc, char** argv) try {
-  CLI::App app{"Draws a model into a PNG.", "motorhum-portrait"};
+  CLI::App app{
+      "Draws a model into a PNG, and warns of it as the app would; exits 1 if it cannot be read.",
+      "motorhum-portrait"};
   app.set_version_flag("--version", "motorhum-portrait " MOTORHUM_VERSION);
   motorhum::Options options;
   motorhum::Describe(app, options);
   CLI11_PARSE(app, argc, argv);
-  motorhum::Portray(options);
-  return 0;
+  return motorhum::Portray(options);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "%s\n", error.what());
   return 1;

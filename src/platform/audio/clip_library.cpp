@@ -37,12 +37,12 @@ Clip ClipLibrary::Find(const std::string& name) {
   std::string instead = "using the made clip";
   if (!paths_.user.empty()) {
     for (const char* extension : {".wav", ".flac", ".ogg"}) {
-      const std::filesystem::path file = paths_.user / "clips" / (name + extension);
-      if (std::error_code ignored; !std::filesystem::exists(file, ignored)) continue;
-      clip = TryRead(file, failures);
+      const auto file = paths_.UserFile(std::filesystem::path("clips") / (name + extension));
+      if (!file) continue;
+      clip = TryRead(*file, failures);
       if (clip) {
-        CheckLength(name, file, *clip);
-        instead = fmt::format("using {} instead", file.filename().string());
+        CheckLength(name, *file, *clip);
+        instead = fmt::format("using {} instead", file->filename().string());
         break;
       }
     }

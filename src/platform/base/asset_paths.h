@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace motorhum {
@@ -14,9 +16,23 @@ struct AssetPaths {
   // Whether a name is that of a player which nothing plays, and which so has no clip.
   using Unplayed = std::function<bool(std::string_view name)>;
 
-  // Warns of each file in the user's folder that takes the place of no made one, and so is never
-  // read: a misspelt name, a wrong kind of file, a broken link, or one that is somewhere else.
-  void WarnOfUnreadFiles(const Unplayed& unplayed = {}) const;
+  // What a file of the user's folder takes the place of.
+  enum class Kind { kClip, kModel };
+  using Replaced = std::function<void(Kind kind, const std::string& name)>;
+
+  // Goes through the user's folder in the order of the files' paths. Warns of each file that takes
+  // the place of no made one, and so is never read: a misspelt name, a wrong kind of file, a
+  // folder, a broken link, or one that is somewhere else. Hands each other name to `replaced`,
+  // once, at the first of its files, so that a reader's warnings keep that order too.
+  void WalkUserFolder(const Unplayed& unplayed = {}, const Replaced& replaced = {}) const;
+
+  // Whether the app would read `file`, were it in the user's models/, as one of its models; warns
+  // as the walk does when it would not.
+  bool ReadsAsModel(const std::filesystem::path& file) const;
+
+  // The user's file at `relative` in their folder, if there is one. A folder of that name is none,
+  // and the walk warns of it.
+  std::optional<std::filesystem::path> UserFile(const std::filesystem::path& relative) const;
 
   std::filesystem::path made = MadeFolder();
   std::filesystem::path user;  // --assets; empty when there is none

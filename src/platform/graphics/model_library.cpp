@@ -29,15 +29,21 @@ std::shared_ptr<const Model> ModelLibrary::Load(std::string_view name) {
   return model;
 }
 
+std::shared_ptr<const Model> ModelLibrary::LoadFile(std::string_view name,
+                                                    const std::filesystem::path& file) {
+  return std::make_shared<const Model>(Read(name, {file}));
+}
+
 Model ModelLibrary::Read(std::string_view name) {
   const std::filesystem::path relative = fmt::format("models/{}.glb", name);
-  const std::filesystem::path made = paths_.made / relative;
   std::vector<std::filesystem::path> files;
-  std::error_code ignored;
-  if (!paths_.user.empty() && std::filesystem::exists(paths_.user / relative, ignored)) {
-    files.push_back(paths_.user / relative);
-  }
-  files.push_back(made);
+  if (const auto user = paths_.UserFile(relative)) files.push_back(*user);
+  files.push_back(paths_.made / relative);
+  return Read(name, files);
+}
+
+Model ModelLibrary::Read(std::string_view name, const std::vector<std::filesystem::path>& files) {
+  const std::filesystem::path made = paths_.made / fmt::format("models/{}.glb", name);
 
   // Each file that fails is warned of once it is known what is drawn in its place.
   std::vector<std::pair<std::filesystem::path, std::string>> failures;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/asset_paths.h"
 #include "platform/graphics/model.h"
@@ -34,8 +35,14 @@ class ModelLibrary {
   // made one's is warned of once, and used.
   std::shared_ptr<const Model> Load(std::string_view name);
 
+  // The model in `file`, read, inspected and measured against the made one as the user's model of
+  // that name is, with the same warnings. Should it fail, nothing takes its place: it is empty.
+  std::shared_ptr<const Model> LoadFile(std::string_view name, const std::filesystem::path& file);
+
  private:
   Model Read(std::string_view name);
+  // From the first of the files that can be used.
+  Model Read(std::string_view name, const std::vector<std::filesystem::path>& files);
   void CompareSize(const std::filesystem::path& file, const Model& model,
                    const std::filesystem::path& made);
   void KeepForAWhile(const std::shared_ptr<const Model>& model);

@@ -9,7 +9,7 @@
 namespace motorhum {
 namespace {
 
-TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverRead) {
+TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers) {
   TempFolder folder;
   const AssetPaths paths{.made = folder / "made", .user = folder / "user"};
   folder.Write("made/clips/AudioIdling.wav", "");
@@ -66,14 +66,20 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverRead) {
   }
 
   const LogLines log;
-  paths.WarnOfUnreadFiles([](std::string_view name) { return name == "AudioNFSR7500"; });
+  std::vector<std::pair<AssetPaths::Kind, std::string>> read;
+  paths.WalkUserFolder(
+      [](std::string_view name) { return name == "AudioNFSR7500"; },
+      [&](AssetPaths::Kind kind, const std::string& name) { read.emplace_back(kind, name); });
   EXPECT_THAT(log.warnings, testing::UnorderedElementsAreArray(expected));
+  using enum AssetPaths::Kind;
+  EXPECT_THAT(read, testing::ElementsAre(std::pair{kClip, "AudioIdling"},
+                                         std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
 }
 
 TEST(UserFolder, IsLeftAloneWhenThereIsNone) {
   const LogLines log;
-  AssetPaths{.user = "/nowhere/at/all"}.WarnOfUnreadFiles();
-  AssetPaths{}.WarnOfUnreadFiles();
+  AssetPaths{.user = "/nowhere/at/all"}.WalkUserFolder();
+  AssetPaths{}.WalkUserFolder();
   EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
