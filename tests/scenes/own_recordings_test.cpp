@@ -52,8 +52,8 @@ TEST_F(OwnRecordings, EachMistakeGetsOneWarningAndTheRestPlays) {
                      "names the clips",
           stray + ": only clips/ and models/ are read; motorhum-assets list names the clips, and "
                   "docs/models.md names the models",
-          cut + ": it is damaged: it ends after 0.000583 s of the 1 s that its header gives; "
-                "using the made clip",
+          cut + ": it is damaged: it ends after less than a millisecond of the 1 s that its header "
+                "gives; using the made clip",
           short_rise + ": it lasts 4 s, but its player needs 7.2 s; using it all the same"));
 
   drive.StartEngine();
@@ -83,9 +83,8 @@ TEST_F(OwnRecordings, AnIdleTooShortToLoopPlaysWithAWarningAndAnUnplayedNameIsNo
       ElementsAre(
           unplayed + ": nothing plays AudioNFSR7500, so it is not read; those that play "
                      "have a clip in motorhum-assets list",
-          testing::AllOf(testing::StartsWith(buzz + ": it lasts 0.000"),
-                         testing::EndsWith(" s, too short to loop as an engine, which needs "
-                                           "0.5 s at least; using it all the same"))));
+          buzz + ": it lasts less than a millisecond, too short to loop as an engine, which needs "
+                 "0.5 s at least; using it all the same"));
 }
 
 // Where a rise too short for its table ends, the engine is taken to be at the top.

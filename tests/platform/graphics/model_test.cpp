@@ -201,6 +201,9 @@ TEST_F(Models, FarFromTheSizeOfTheMadeOneAreDrawnWithAWarning) {
       {"100", 400,
        "it is 400 m across at its largest, and the made model 4 m; a model is measured "
        "in metres, so it will be drawn far too large; using it all the same"},
+      {"1000", 4000,
+       "it is 4000 m across at its largest, and the made model 4 m; a model is measured "
+       "in metres, so it will be drawn far too large; using it all the same"},
       {"0.01", 0.04F,
        "it is 0.04 m across at its largest, and the made model 4 m; a model is "
        "measured in metres, so it will be drawn far too small; using it all the same"},
