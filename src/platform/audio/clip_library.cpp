@@ -64,8 +64,10 @@ void ClipLibrary::CheckLength(const std::string& name, const std::filesystem::pa
   const Needs needs = needs_ ? needs_(name) : Needs{};
   const double seconds = ToSeconds(clip.length());
   if (clip.length() + kSlack < ToSamples(needs.seconds)) {
-    log::Warning("{}: it lasts {}, but its player needs {}; using it all the same", file.string(),
-                 Duration(seconds), Duration(needs.seconds));
+    const std::string outcome = needs.short_by ? needs.short_by(seconds) : "";
+    log::Warning("{}: it lasts {}, but its player needs {}{}{}; using it all the same",
+                 file.string(), Duration(seconds), Duration(needs.seconds),
+                 outcome.empty() ? "" : ": ", outcome);
   }
   if (needs.loops && seconds < kShortestLoopSeconds) {
     log::Warning(

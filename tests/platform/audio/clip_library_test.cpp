@@ -246,7 +246,9 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
 
 TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
   library_.set_needs([](const std::string& name) {
-    return ClipLibrary::Needs{.seconds = name == "Idle" ? 0 : 7.2};
+    return ClipLibrary::Needs{.seconds = name == "Idle" ? 0 : 7.2, .short_by = [](double seconds) {
+                                return fmt::format("it ends at {:.2f} s", seconds);
+                              }};
   });
   const auto seconds = [](double length) { return std::vector<float>(ToSamples(length), 0.25F); };
   Write("user/clips/Rise.wav", seconds(4));
@@ -262,8 +264,8 @@ TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
   }
   EXPECT_THAT(log_.warnings,
               ElementsAre(HasSubstr(
-                  "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s; using it all "
-                  "the same")));
+                  "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s: it ends at "
+                  "4.00 s; using it all the same")));
 }
 
 // Ten frames of an idle would loop as a 4.4 kHz buzz.
