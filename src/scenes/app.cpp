@@ -15,7 +15,10 @@ App::App(const AppOptions& options)
   world_.audio().clips().set_needs([](const std::string& name) {
     const PlayerRow* row = Catalogue::BuiltIn().FindPlayer(name);
     if (row == nullptr) return ClipLibrary::Needs{};
-    return ClipLibrary::Needs{.seconds = row->NeededSeconds(), .loops = row->loop};
+    return ClipLibrary::Needs{
+        .seconds = row->NeededSeconds(), .loops = row->loop, .short_by = [row](double seconds) {
+          return row->ShortClipOutcome(seconds);
+        }};
   });
   world_.models().InspectWith(LackingParts);
   WalkUserFolder(options.read_user_files);

@@ -1,4 +1,6 @@
 // A user's own folder of recordings, with the mistakes that users make, through a real scene.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sndfile.hh>
@@ -12,6 +14,7 @@
 namespace motorhum {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 
 class OwnRecordings : public testing::Test {
@@ -52,9 +55,10 @@ TEST_F(OwnRecordings, EachMistakeGetsOneWarningAndTheRestPlays) {
                      "names the clips",
           stray + ": only clips/ and models/ are read; motorhum-assets list names the clips, and "
                   "docs/models.md names the models",
-          cut + ": it is damaged: it ends after 0.000583 s of the 1 s that its header gives; "
-                "using the made clip",
-          short_rise + ": it lasts 4 s, but its player needs 7.2 s; using it all the same"));
+          cut + ": it is damaged: it ends after less than a millisecond of the 1 s that its header "
+                "gives; using the made clip",
+          short_rise + ": it lasts 4 s, but its player needs 7.2 s: from 7500 rpm up the rise goes "
+                       "straight to the limiter; using it all the same"));
 
   drive.StartEngine();
   EXPECT_TRUE(drive.IsSounding("AudioIdling"));
@@ -83,15 +87,18 @@ TEST_F(OwnRecordings, AnIdleTooShortToLoopPlaysWithAWarningAndAnUnplayedNameIsNo
       ElementsAre(
           unplayed + ": nothing plays AudioNFSR7500, so it is not read; those that play "
                      "have a clip in motorhum-assets list",
-          testing::AllOf(testing::StartsWith(buzz + ": it lasts 0.000"),
-                         testing::EndsWith(" s, too short to loop as an engine, which needs "
-                                           "0.5 s at least; using it all the same"))));
+          buzz + ": it lasts less than a millisecond, too short to loop as an engine, which needs "
+                 "0.5 s at least; using it all the same"));
 }
 
-// Where a rise too short for its table ends, the engine is taken to be at the top.
+// Where a rise too short for its table ends, the engine is taken to be at the top, from the speed
+// that its warning names.
 TEST_F(OwnRecordings, ARiseThatRunsOutEarlyHoldsTheLimiterUntilTheThrottleGoesBack) {
-  Write("clips/AudioNSLI.wav", 1);
+  const std::string rise = Write("clips/AudioNSLI.wav", 1);
   Drive drive("MotorhumScene-ZX10", {.world = {.assets = {.user = folder_.path()}}});
+  EXPECT_THAT(drive.warnings(),
+              ElementsAre(rise + ": it lasts 1 s, but its player needs 7.2 s: from 2000 rpm up the "
+                                 "rise goes straight to the limiter; using it all the same"));
   drive.StartEngine();
   const EngineState& engine = drive.engine();
   const auto holds_limiter = [&] {
@@ -101,6 +108,7 @@ TEST_F(OwnRecordings, ARiseThatRunsOutEarlyHoldsTheLimiterUntilTheThrottleGoesBa
 
   // A slow push, too slow for a free-spin rise.
   bool limiter = false;
+  int fastest_rise = 0;
   for (float value = 0.25F; value <= 100; value += 0.25F) {
     drive.Slide("throttle", value);
     if (limiter) {
@@ -109,14 +117,61 @@ TEST_F(OwnRecordings, ARiseThatRunsOutEarlyHoldsTheLimiterUntilTheThrottleGoesBa
       limiter = true;
     } else {
       ASSERT_TRUE(engine.itrate == SoundState::kIdle || engine.itrate == SoundState::kRise);
+      if (engine.itrate == SoundState::kRise) fastest_rise = std::max(fastest_rise, engine.rpm1);
     }
   }
   ASSERT_TRUE(limiter);
+  EXPECT_THAT(fastest_rise, AllOf(testing::Le(2000), testing::Ge(1800)));
   for (int frame = 0; frame < 60; ++frame, drive.Step()) ASSERT_TRUE(holds_limiter());
 
   drive.Lift();
   EXPECT_EQ(engine.itrate, SoundState::kTopFall);
   EXPECT_TRUE(drive.WaitFor(SoundState::kIdle, 3));
+}
+
+// A fall too short for its table runs out at once where the engine's speed enters it past its
+// end, and the engine is at idle before a sound of it is heard.
+TEST_F(OwnRecordings, AFallThatRunsOutEarlyIsHeardOnlyAboveTheSpeedThatItsWarningNames) {
+  const std::string fall = Write("clips/AudioNFSR.wav", 0.3);
+  Drive drive("MotorhumScene-ZX10", {.world = {.assets = {.user = folder_.path()}}});
+  EXPECT_THAT(drive.warnings(),
+              ElementsAre(fall + ": it lasts 0.3 s, but its player needs 2 s: below 7550 rpm the "
+                                 "fall goes straight to idle; using it all the same"));
+  drive.StartEngine();
+  const EngineState& engine = drive.engine();
+  const struct {
+    int lift_at;
+    bool heard;
+  } cases[] = {{4300, false}, {7000, false}, {8500, true}, {11000, true}};
+  for (const auto& [lift_at_speed, heard] : cases) {
+    const int lift_at = lift_at_speed;  // for the lambdas
+    // Too gentle for a blip or a free-spin rise; a held throttle rises on.
+    drive.Drag("throttle", 12, 0.2);
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= lift_at; })) << lift_at;
+    ASSERT_EQ(engine.itrate, SoundState::kRise) << lift_at;
+    const int lifted_at = engine.rpm1;
+    drive.Lift();
+    bool sounded = false;
+    int slowest = lifted_at;
+    const double lifted = drive.time();
+    ASSERT_TRUE(drive.WaitUntil(
+        [&] {
+          if (engine.itrate == SoundState::kFall) {
+            sounded = sounded || drive.IsSounding("AudioNFSR");
+            slowest = std::min(slowest, engine.rpm1);
+          }
+          return engine.itrate == SoundState::kIdle;
+        },
+        3))
+        << lift_at;
+    EXPECT_EQ(sounded, heard) << lift_at;
+    if (heard) {
+      EXPECT_GE(slowest, 7550) << lift_at;
+    } else {
+      EXPECT_LT(drive.time() - lifted, 0.05) << lift_at;
+    }
+    drive.Wait(1);
+  }
 }
 
 }  // namespace

@@ -18,7 +18,12 @@ class Clip {
   // Takes no memory, whatever its length.
   static Clip Silence(double seconds);
 
-  // Reads any format that libsndfile knows, at any rate. Throws std::runtime_error with the reason.
+  // The rates that a recording may have. Beyond them a header is damaged, not a recording.
+  static constexpr int kLowestRate = 4000;
+  static constexpr int kHighestRate = 768000;
+
+  // Reads any format that libsndfile knows, at a rate of the range above. Throws
+  // std::runtime_error with the reason.
   static Clip Read(const std::filesystem::path& file);
 
   Samples length() const { return length_; }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/plain_numbers.h"
 
 namespace motorhum {
 
@@ -63,14 +64,16 @@ void ClipLibrary::CheckLength(const std::string& name, const std::filesystem::pa
   const Needs needs = needs_ ? needs_(name) : Needs{};
   const double seconds = ToSeconds(clip.length());
   if (clip.length() + kSlack < ToSamples(needs.seconds)) {
-    log::Warning("{}: it lasts {:.3g} s, but its player needs {:.3g} s; using it all the same",
-                 file.string(), seconds, needs.seconds);
+    const std::string outcome = needs.short_by ? needs.short_by(seconds) : "";
+    log::Warning("{}: it lasts {}, but its player needs {}{}{}; using it all the same",
+                 file.string(), Duration(seconds), Duration(needs.seconds),
+                 outcome.empty() ? "" : ": ", outcome);
   }
   if (needs.loops && seconds < kShortestLoopSeconds) {
     log::Warning(
-        "{}: it lasts {:.3g} s, too short to loop as an engine, which needs {} s at least; "
-        "using it all the same",
-        file.string(), seconds, kShortestLoopSeconds);
+        "{}: it lasts {}, too short to loop as an engine, which needs {} at least; using it all "
+        "the same",
+        file.string(), Duration(seconds), Duration(kShortestLoopSeconds));
   }
 }
 

@@ -27,6 +27,9 @@ class ClipLibrary {
   struct Needs {
     double seconds = 0;  // the least that it must last; 0 where any length will do
     bool loops = false;
+    // For a clip that lasts this long, short of `seconds`: what is not heard of it, and what is
+    // heard instead. May be empty.
+    std::function<std::string(double seconds)> short_by;
   };
   using NeedsOf = std::function<Needs(const std::string& name)>;
 

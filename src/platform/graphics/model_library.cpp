@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/base/plain_numbers.h"
 
 namespace motorhum {
 namespace {
@@ -88,9 +89,9 @@ void ModelLibrary::CompareSize(const std::filesystem::path& file, const Model& m
   const float expected = LargestExtent(reference);
   if (size <= expected * kSizeFactor && size * kSizeFactor >= expected) return;
   log::Warning(
-      "{}: it is {:.3g} m across at its largest, and the made model {:.3g} m; a model is measured "
-      "in metres, so it will be drawn far too {}; using it all the same",
-      file.string(), size, expected, size > expected ? "large" : "small");
+      "{}: it is {} m across at its largest, and the made model {} m; a model is measured in "
+      "metres, so it will be drawn far too {}; using it all the same",
+      file.string(), Rounded(size), Rounded(expected), size > expected ? "large" : "small");
 }
 
 void ModelLibrary::KeepForAWhile(const std::shared_ptr<const Model>& model) {

@@ -2,6 +2,7 @@
 // them is checked here before it is followed.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -72,12 +73,20 @@ void CheckNesting(std::span<const unsigned char> json) {
   }
 }
 
-// What the library would fail on later with a reason that misleads: another version of glTF, as
-// if it held no scene; a file beside it, as if it were a fault of the program; and an extension,
-// as if a compressed buffer were the wrong length. A file that requires an extension is not drawn
-// right without it.
+// What the library would fail on later with a reason that misleads: damaged JSON, in its parser's
+// own terms; another version of glTF, as if it held no scene; a file beside it, as if it were a
+// fault of the program; and an extension, as if a compressed buffer were the wrong length. A file
+// that requires an extension is not drawn right without it.
 void CheckDocument(std::span<const unsigned char> json) {
-  const auto document = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(json.begin(), json.end());
+  } catch (const nlohmann::json::parse_error& error) {
+    throw ModelError(
+        fmt::format("its JSON is damaged (at byte {} of {})", error.byte, json.size()));
+  } catch (const nlohmann::json::out_of_range&) {
+    throw ModelError("its JSON holds a number that is out of range");
+  }
   if (!document.is_object()) return;
   if (const auto asset = document.find("asset"); asset != document.end()) {
     const auto version = asset->find("version");
@@ -127,8 +136,19 @@ void CheckChunks(std::span<const unsigned char> bytes) {
   constexpr std::size_t kFileHeader = 12;
   constexpr std::size_t kChunkHeader = 8;
   constexpr std::array<const char*, 2> kChunks = {"JSON", "binary"};
-  if (bytes.size() < 4 || std::memcmp(bytes.data(), "glTF", 4) != 0) return;
-  Require(bytes.size() >= kFileHeader, "it is damaged: it ends inside its header");
+  constexpr std::string_view kMagic = "glTF";
+  const std::string_view begins(reinterpret_cast<const char*>(bytes.data()),
+                                std::min(bytes.size(), kMagic.size()));
+  Require(begins.size() == kMagic.size() || !kMagic.starts_with(begins),
+          "it is damaged: it ends inside its header");
+  if (begins != kMagic) {
+    const auto text =
+        std::ranges::find_if_not(bytes, [](unsigned char c) { return std::isspace(c); });
+    Require(text == bytes.end() || *text != '{',
+            "it is glTF text (.gltf), and only binary glTF (.glb) is read");
+    throw ModelError("it is not a .glb model, which begins with the letters glTF");
+  }
+  Require(bytes.size() >= kFileHeader + kChunkHeader, "it is damaged: it ends inside its header");
   const std::uint32_t version = WordAt(bytes, 4);
   Require(version == 2, "it is glTF {}.0, and only glTF 2.0 is read", version);
   const std::uint32_t length = WordAt(bytes, 8);
@@ -141,11 +161,34 @@ void CheckChunks(std::span<const unsigned char> bytes) {
     Require(chunk_length <= bytes.size() - kChunkHeader,
             "it is damaged: its {} chunk runs past the end of the file", kChunks[chunk]);
     if (chunk == 0) {
+      Require(std::memcmp(&bytes[4], "JSON", 4) == 0, "it is damaged: it does not begin with JSON");
       CheckNesting(bytes.subspan(kChunkHeader, chunk_length));
       CheckDocument(bytes.subspan(kChunkHeader, chunk_length));
     }
     bytes = bytes.subspan(kChunkHeader + chunk_length);
   }
+}
+
+// What the glTF library says of the faults that are not found before it, in plain words. Its own
+// words follow those that it alone can explain.
+std::string PlainReason(std::string_view library_says) {
+  library_says = library_says.substr(0, library_says.find_last_not_of(". ") + 1);
+  constexpr struct {
+    std::string_view says, reason;
+    bool quoted;  // whether the library's words follow
+  } kReasons[] = {
+      {"JSON string too short", "its JSON is damaged", false},
+      {"Root element is not a JSON object", "its JSON is not a glTF document", false},
+      {"\"asset\" object not found", "it does not say which version of glTF it is", false},
+      {"Chunk", "it is damaged", true},
+      {"chunk", "it is damaged", true},
+      {"glTF binary", "it is damaged", true},
+  };
+  for (const auto& [says, reason, quoted] : kReasons) {
+    if (library_says.find(says) == std::string_view::npos) continue;
+    return quoted ? fmt::format("{} ({})", reason, library_says) : std::string(reason);
+  }
+  return fmt::format("it breaks the rules of glTF ({})", library_says);
 }
 
 gltf::Model Parse(const std::filesystem::path& file) {
@@ -173,7 +216,7 @@ gltf::Model Parse(const std::filesystem::path& file) {
   } catch (const std::exception& exception) {
     error = exception.what();
   }
-  Require(parsed, "it is no .glb model ({})", error.substr(0, error.find('\n')));
+  Require(parsed, "{}", PlainReason(error.substr(0, error.find('\n'))));
   return document;
 }
 

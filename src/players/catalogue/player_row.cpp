@@ -1,6 +1,8 @@
 #include "players/catalogue/player_row.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,7 +15,71 @@ constexpr int kFirstBucket = 21;
 // Less than a sample: enough that a time which was rounded on its way here stays in its step.
 constexpr double kRoundingMs = 0.015;
 
+// A leading clip that has run out ends its state: a rising one in the limiter, a falling one at
+// the idle.
+struct RunOut {
+  std::string_view heard_as;
+  bool rises;
+};
+
+std::optional<RunOut> RunOutOf(Family family) {
+  switch (family) {
+    case Family::kRise:
+      return RunOut{"the rise", true};
+    case Family::kFreeSpin:
+      return RunOut{"the free-spin rise", true};
+    case Family::kSecondFreeSpin:
+      return RunOut{"the second free-spin rise", true};
+    case Family::kBlipClock:
+      return RunOut{"a blip", true};
+    case Family::kGearRise:
+      return RunOut{"the rise in gear", true};
+    case Family::kGearFullThrottle:
+      return RunOut{"full throttle in gear", true};
+    case Family::kFall:
+      return RunOut{"the fall", false};
+    case Family::kTopFall:
+      return RunOut{"the top fall", false};
+    case Family::kCoastDown:
+      return RunOut{"the coast-down", false};
+    case Family::kGearFall:
+      return RunOut{"the coast in gear", false};
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+std::string PlayerRow::ShortClipOutcome(double seconds) const {
+  const std::optional<RunOut> run_out = RunOutOf(family);
+  if (!run_out || rpm.empty() || seconds >= TableSeconds()) return "";
+  const std::string_view next = run_out->rises ? "the limiter" : "idle";
+  // Where the speeds at which it is not heard begin: up from here for a rise, below here for a
+  // fall. A clip played from its beginning runs out where it ends in the table. One entered at
+  // the engine's speed runs out at once from a speed that enters it past its end, and one entered
+  // earlier runs on to about that speed.
+  std::optional<int> from;
+  if (positions.empty()) {
+    from = rpm[TableStepAt(seconds)];
+  } else {
+    const int lowest = set->idle_rpm / kBucketRpm * kBucketRpm;
+    for (int speed = lowest; speed <= set->limiter_rpm; speed += kBucketRpm) {
+      if (PositionFor(speed) < seconds) continue;
+      if (run_out->rises && !from) from = speed;
+      if (!run_out->rises) from = speed + kBucketRpm;
+    }
+    if (!from) from = rpm[TableStepAt(seconds)];
+  }
+  const bool never = run_out->rises ? *from <= set->idle_rpm : *from > set->limiter_rpm;
+  if (never) {
+    return fmt::format("{} is never heard, and the engine goes straight to {}", run_out->heard_as,
+                       next);
+  }
+  const std::string speeds =
+      run_out->rises ? fmt::format("from {} rpm up", *from) : fmt::format("below {} rpm", *from);
+  return fmt::format("{} {} goes straight to {}", speeds, run_out->heard_as, next);
+}
 
 std::string FillLogLine(const std::string& line, const LogValues& values) {
   return fmt::format(fmt::runtime(line), fmt::arg("value", values.value),

@@ -139,6 +139,10 @@ struct PlayerRow {
   std::size_t EntryFor(int start_rpm) const;
   double PositionFor(int start_rpm) const { return positions[EntryFor(start_rpm)]; }
   const BlipBand& BandFor(int start_rpm) const;
+  // For a clip that ends this early in the RPM table: the speeds at which it is not heard, and
+  // where the engine goes instead, as a warning puts it. Empty for a player whose clip ending early
+  // changes nothing.
+  std::string ShortClipOutcome(double seconds) const;
 
   std::string name;
   Family family = Family::kRise;

@@ -64,34 +64,53 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   constexpr std::size_t kBits = 34;
   folder_.Write("user/clips/Blank.wav", "");
   folder_.Write("user/clips/Text.wav", "this is no sound at all, however long it goes on");
-  folder_.Write("user/clips/NoData.wav", wav.substr(0, wav.find("data")));
+  // Whole, with its own length set to what it holds: it lacks its sound, and is not cut.
+  std::string no_data = wav.substr(0, wav.find("data"));
+  no_data[4] = static_cast<char>(no_data.size() - 8);
+  folder_.Write("user/clips/NoData.wav", no_data);
+  folder_.Write("user/clips/CutBeforeData.wav", wav.substr(0, wav.find("data")));
+  folder_.Write("user/clips/CutInFormat.wav", wav.substr(0, kFormat + 6));
+  folder_.Write("user/clips/Riff.wav", "RIFF");
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
-  folder_.Write("user/clips/CutFlac.flac", folder_.Read("Good.flac").substr(0, 60));
+  const std::string good_flac = folder_.Read("Good.flac");
+  folder_.Write("user/clips/CutFlac.flac", good_flac.substr(0, 60));
+  folder_.Write("user/clips/FlacHeader.flac", good_flac.substr(0, 20));
+  std::string smashed_flac = good_flac;
+  constexpr std::size_t kFlacRateAndLength = 18;
+  for (std::size_t i = kFlacRateAndLength; i < kFlacRateAndLength + 4; ++i) smashed_flac[i] ^= 0x5a;
+  folder_.Write("user/clips/SmashedFlac.flac", smashed_flac);
   std::vector<float> tone(kSampleRate);
   for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.25F * std::sin(0.03F * i);
   Write("Good.ogg", tone, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
   const std::string ogg = folder_.Read("Good.ogg");
   folder_.Write("user/clips/CutOgg.ogg", ogg.substr(0, ogg.size() * 3 / 4));
+  folder_.Write("user/clips/OggHeader.ogg", ogg.substr(0, 50));  // its first page has 58 bytes
   Write("Tone.flac", tone, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
   std::string flac = folder_.Read("Tone.flac");
   for (std::size_t i = flac.size() / 2; i < flac.size() / 2 + 64; ++i) flac[i] ^= '\x5a';
   folder_.Write("user/clips/GarbledFlac.flac", flac);
   Write("user/clips/Empty.wav", {});
   Write("user/clips/Surround.wav", std::vector<float>(60), kWav, kSampleRate, 6);
-  Write("user/clips/Slow.wav", {0, 0}, kWav, 1);
   Write("user/clips/NaN.wav", {0, std::numeric_limits<float>::quiet_NaN()},
         SF_FORMAT_WAV | SF_FORMAT_FLOAT);
-  // Valid, and far longer than an engine's clip; the rate keeps the file small.
-  Write("user/clips/Long.wav", std::vector<float>(700 * 1000), kWav, 1000);
-  Write("user/clips/LongFlac.flac", std::vector<float>(700 * 1000),
-        SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1000);
+  // Valid, and far longer than an engine's clip; the lowest rate keeps the file small.
+  constexpr int kSlow = Clip::kLowestRate;
+  Write("user/clips/Long.wav", std::vector<float>(700 * kSlow), kWav, kSlow);
+  Write("user/clips/LongFlac.flac", std::vector<float>(700 * kSlow),
+        SF_FORMAT_FLAC | SF_FORMAT_PCM_16, kSlow);
   ASSERT_EQ(folder_.Read("Good.wav").substr(kBits, 2), std::string("\x10\0", 2));  // 16 bits
 
   const std::pair<std::string, std::string_view> cases[] = {
       {"Blank.wav", "it is empty"},
       {"Text.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"NoData.wav", "it holds no sound data"},
+      {"CutBeforeData.wav", "it is cut short, or damaged: it ends inside its header"},
+      {"CutInFormat.wav", "it is cut short, or damaged: it ends inside its header"},
+      {"Riff.wav", "it is cut short, or damaged: it ends inside its header"},
+      {"FlacHeader.flac", "it is cut short, or damaged: it ends inside its header"},
+      {"SmashedFlac.flac", "it is damaged: its header cannot be read"},
+      {"OggHeader.ogg", "it is cut short, or damaged: it ends inside its header"},
       {"RateZero.wav", "its header contradicts itself"},
       {"ShortFloats.wav", "its header contradicts itself"},
       {"CutFlac.flac", "it is damaged"},
@@ -99,7 +118,6 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"GarbledFlac.flac", "it ends before its header says: it is cut short, or damaged"},
       {"Empty.wav", "it holds no sound"},
       {"Surround.wav", "it has 6 channels, not one or two"},
-      {"Slow.wav", "its rate is 1 Hz"},
       {"NaN.wav", "it holds samples that are out of range"},
       {"Long.wav", "it lasts 700 s, and a recording may last 600 s at most"},
       {"LongFlac.flac",
@@ -145,6 +163,36 @@ TEST_F(Clips, ThatAreDamagedSayWhatPlaysInTheirPlace) {
   }
 }
 
+// A header that claims a rate far beyond a recording's is damaged, and would play as a click.
+TEST_F(Clips, AreReadAtTheRatesOfRecordingsAndRefusedBeyondThem) {
+  const struct {
+    int rate;
+    std::string refused;  // the rate in words; none where it is read
+  } cases[] = {
+      {2, "2 Hz"},  {100, "100 Hz"},         {3999, "3.999 kHz"},  {4000, ""},
+      {768000, ""}, {768001, "768.001 kHz"}, {10000000, "10 MHz"}, {100000000, "100 MHz"},
+  };
+  for (const auto& [rate, refused] : cases) {
+    log_.warnings.clear();
+    const std::string name = fmt::format("At{}", rate);
+    Write("made/clips/" + name + ".wav", std::vector<float>(123));
+    Write("user/clips/" + name + ".wav", std::vector<float>(std::max(2, rate / 100), 0.25F), kWav,
+          rate);  // 10 ms
+    const Samples length = library_.Load(name)->length();
+    if (refused.empty()) {
+      EXPECT_EQ(length, kSampleRate / 100) << rate;
+      EXPECT_THAT(log_.warnings, testing::IsEmpty()) << rate;
+    } else {
+      EXPECT_EQ(length, 123) << rate;
+      EXPECT_THAT(
+          log_.warnings,
+          ElementsAre((paths_.user / "clips" / name).string() + ".wav: its rate is " + refused +
+                      ", and only rates from 4 kHz to 768 kHz are read; using the made "
+                      "clip"));
+    }
+  }
+}
+
 // libsndfile would play what is left of a cut file as if it were whole.
 TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
   const std::vector<float> second(kSampleRate, 0.25F);
@@ -163,7 +211,11 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
     std::string bytes;
     std::string warning;  // none where the file is whole
   } cases[] = {
-      {"Cut", wav.substr(0, 100), "ends after 0.000635 s of the 1 s that its header gives"},
+      {"Cut", wav.substr(0, 100),
+       "ends after less than a millisecond of the 1 s that its header "
+       "gives"},
+      {"Tenth", wav.substr(0, sound + kSampleRate / 5), "ends after 0.1 s of the 1 s"},
+      {"Hundredth", wav.substr(0, sound + kSampleRate / 50), "ends after 10 ms of the 1 s"},
       {"Half", wav.substr(0, sound + kSampleRate), "ends after 0.5 s of the 1 s"},
       {"HalfRf64", rf64.substr(0, rf64.find("data") + 8 + kSampleRate),
        "ends after 0.5 s of the 1 s"},
@@ -194,7 +246,9 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
 
 TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
   library_.set_needs([](const std::string& name) {
-    return ClipLibrary::Needs{.seconds = name == "Idle" ? 0 : 7.2};
+    return ClipLibrary::Needs{.seconds = name == "Idle" ? 0 : 7.2, .short_by = [](double seconds) {
+                                return fmt::format("it ends at {:.2f} s", seconds);
+                              }};
   });
   const auto seconds = [](double length) { return std::vector<float>(ToSamples(length), 0.25F); };
   Write("user/clips/Rise.wav", seconds(4));
@@ -210,8 +264,8 @@ TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
   }
   EXPECT_THAT(log_.warnings,
               ElementsAre(HasSubstr(
-                  "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s; using it all "
-                  "the same")));
+                  "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s: it ends at "
+                  "4.00 s; using it all the same")));
 }
 
 // Ten frames of an idle would loop as a 4.4 kHz buzz.
@@ -224,7 +278,8 @@ TEST_F(Clips, ThatLoopButAreTooShortToRunAsAnEngineAreUsedWithOneWarning) {
     Samples length;
     std::string lasts;  // none where it is long enough, or does not loop
   } cases[] = {
-      {"Idle", 10, "0.000227 s"},
+      {"Idle", 10, "less than a millisecond"},
+      {"Ripple", ToSamples(0.064), "64 ms"},
       {"Turbo", ToSamples(0.49), "0.49 s"},
       {"Limiter", ToSamples(0.5), ""},
       {"OnceClick", 10, ""},

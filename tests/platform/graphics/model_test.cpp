@@ -134,7 +134,27 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
   std::string first_version = whole;
   first_version[4] = 1;
   constexpr std::string_view kBuffer = R"("byteLength": 48)";
+  const std::string garbled = SmallGlb(R"("asset")", R"(#"asset")");
+  std::uint32_t json_length = 0;
+  garbled.copy(reinterpret_cast<char*>(&json_length), 4, 12);
+  std::string not_json = whole;
+  not_json.replace(16, 4, "JSOX");
+  std::string not_binary = whole;
+  not_binary.replace(not_binary.find(std::string("BIN\0", 4)), 4, "BIX ");
   const std::pair<std::string, std::string> cases[] = {
+      {garbled, fmt::format("its JSON is damaged (at byte 5 of {})", json_length)},
+      {SmallGlb(R"("metallicFactor": 0)", R"("metallicFactor": 1e999)"),
+       "its JSON holds a number that is out of range"},
+      {"PK\3\4 a zip archive, say", "it is not a .glb model, which begins with the letters glTF"},
+      {std::string(kSmallModel), "it is glTF text (.gltf), and only binary glTF (.glb) is read"},
+      {whole.substr(0, 16), "it is damaged: it ends inside its header"},
+      {whole.substr(0, 3), "it is damaged: it ends inside its header"},
+      {not_json, "it is damaged: it does not begin with JSON"},
+      {not_binary, "it is damaged (Invalid type for chunk1 data)"},
+      {SmallGlb(R"("asset": {"version": "2.0"}, )", ""),
+       "it does not say which version of glTF it is"},
+      {SmallGlb(R"("componentType": 5126, )", ""),
+       "it breaks the rules of glTF ('componentType' property is missing in Accessor)"},
       {whole.substr(0, whole.size() - 4),
        fmt::format("it is damaged: it ends after {} of the {} bytes that its header gives",
                    whole.size() - 4, whole.size())},
@@ -180,6 +200,9 @@ TEST_F(Models, FarFromTheSizeOfTheMadeOneAreDrawnWithAWarning) {
   } cases[] = {
       {"100", 400,
        "it is 400 m across at its largest, and the made model 4 m; a model is measured "
+       "in metres, so it will be drawn far too large; using it all the same"},
+      {"1000", 4000,
+       "it is 4000 m across at its largest, and the made model 4 m; a model is measured "
        "in metres, so it will be drawn far too large; using it all the same"},
       {"0.01", 0.04F,
        "it is 0.04 m across at its largest, and the made model 4 m; a model is "

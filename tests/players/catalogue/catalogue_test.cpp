@@ -159,5 +159,32 @@ TEST(PlayerRow, RoundingToSinglePrecisionNeverLosesAStep) {
   }
 }
 
+// A clip that ends early in its table runs out there, and one entered at the engine's speed runs
+// out at once where that speed enters past its end: the machine goes on to the next state.
+TEST(PlayerRow, AClipShortOfItsTableNamesTheSpeedsThatGoStraightToTheNextState) {
+  const struct {
+    std::string_view player;
+    double seconds;
+    std::string_view outcome;
+  } cases[] = {
+      {"AudioNSLI", 4, "from 7500 rpm up the rise goes straight to the limiter"},
+      {"AudioNSLI", 7.2, ""},
+      {"AudioNFSI1", 2e-5,
+       "the free-spin rise is never heard, and the engine goes straight to the limiter"},
+      {"AudioNBLIP", 0.2, "from 3900 rpm up a blip goes straight to the limiter"},
+      {"AudioNSLIGear1Drag1", 2, "from 6650 rpm up the rise in gear goes straight to the limiter"},
+      {"AudioNFSR", 0.3, "below 7550 rpm the fall goes straight to idle"},
+      {"AudioNFSR", 0.05, "the fall is never heard, and the engine goes straight to idle"},
+      // Played from their beginnings.
+      {"AudioNFSR15000", 0.5, "below 10000 rpm the top fall goes straight to idle"},
+      {"AudioNBLIPC7500", 1, "below 4000 rpm the coast-down goes straight to idle"},
+      {"AudioIdling", 0.1, ""},
+  };
+  for (const auto& [player, seconds, outcome] : cases) {
+    EXPECT_EQ(catalogue.FindPlayer(player)->ShortClipOutcome(seconds), outcome)
+        << player << " " << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace motorhum
