@@ -38,8 +38,9 @@ class Programs : public testing::Test {
 };
 
 TEST_F(Programs, AllGiveHelpAndTheirVersion) {
-  for (const std::string program : {"motorhum", "motorhum-assets", "motorhum-bench",
-                                    "motorhum-monkey", "motorhum-portrait", "motorhum-replay"}) {
+  for (const std::string program :
+       {"motorhum", "motorhum-assets", "motorhum-bench", "motorhum-make-assets", "motorhum-monkey",
+        "motorhum-portrait", "motorhum-replay"}) {
     EXPECT_EQ(Launch(program + " --help"), 0) << program;
     EXPECT_THAT(output_, HasSubstr("--"));
     EXPECT_EQ(Launch(program + " --version"), 0) << program;

@@ -1,4 +1,6 @@
 // What motorhum-assets list tells a user about the recording of each player.
+#include "assets/own_files/clip_list.h"
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -7,8 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include "assets/sound/clip_files.h"
 
 namespace motorhum::sound {
 namespace {
