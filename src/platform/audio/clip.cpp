@@ -205,7 +205,8 @@ constexpr struct {
     {"No 'data' chunk", "", "it holds no sound data"},
     {"SF_INFO struct incomplete", "", "its header contradicts itself"},   // a rate or length of 0
     {"Unspecified internal error", "", "its header contradicts itself"},  // floats of 16 bits
-    {"'fmt ' chunk", "", "its header contradicts itself"},
+    // Also where it names an encoding that libsndfile does not decode, such as MP3's.
+    {"'fmt ' chunk", "", "its format chunk is damaged, or names an encoding that is not read"},
     {"Channel count is zero", "", "its header contradicts itself"},
     {"Invalid bit width", "", "its header contradicts itself"},
     {"Invalid format chunk", "", "its header contradicts itself"},

@@ -150,7 +150,9 @@ void CheckChunks(std::span<const unsigned char> bytes) {
   }
   Require(bytes.size() >= kFileHeader + kChunkHeader, "it is damaged: it ends inside its header");
   const std::uint32_t version = WordAt(bytes, 4);
-  Require(version == 2, "it is glTF {}.0, and only glTF 2.0 is read", version);
+  // Only versions 1 and 2 were ever made; any other number is a damaged header.
+  Require(version == 1 || version == 2, "it is damaged: its header gives no version of glTF");
+  Require(version == 2, "it is glTF 1.0, and only glTF 2.0 is read");
   const std::uint32_t length = WordAt(bytes, 8);
   Require(bytes.size() >= length,
           "it is damaged: it ends after {} of the {} bytes that its header gives", bytes.size(),

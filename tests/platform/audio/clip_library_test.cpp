@@ -73,6 +73,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/Riff.wav", "RIFF");
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
+  folder_.Write("user/clips/Mp3Tag.wav", with(kFormat, std::string("\x55\0", 2)));
   const std::string good_flac = folder_.Read("Good.flac");
   folder_.Write("user/clips/CutFlac.flac", good_flac.substr(0, 60));
   folder_.Write("user/clips/FlacHeader.flac", good_flac.substr(0, 20));
@@ -113,6 +114,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"OggHeader.ogg", "it is cut short, or damaged: it ends inside its header"},
       {"RateZero.wav", "its header contradicts itself"},
       {"ShortFloats.wav", "its header contradicts itself"},
+      {"Mp3Tag.wav", "its format chunk is damaged, or names an encoding that is not read"},
       {"CutFlac.flac", "it is damaged"},
       {"CutOgg.ogg", "it is cut short, or damaged: its end cannot be found"},
       {"GarbledFlac.flac", "it ends before its header says: it is cut short, or damaged"},

@@ -133,6 +133,8 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
   unsized.replace(8, 4, std::string{static_cast<char>(unsized.size()), 0, 0, 0});
   std::string first_version = whole;
   first_version[4] = 1;
+  std::string no_version = whole;
+  no_version.replace(4, 4, "xxxx");
   constexpr std::string_view kBuffer = R"("byteLength": 48)";
   const std::string garbled = SmallGlb(R"("asset")", R"(#"asset")");
   std::uint32_t json_length = 0;
@@ -166,6 +168,7 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
       {SmallGlb(R"("version": "2.0")", R"("version": "1.0")"),
        "it is glTF 1.0, and only glTF 2.0 is read"},
       {first_version, "it is glTF 1.0, and only glTF 2.0 is read"},
+      {no_version, "it is damaged: its header gives no version of glTF"},
   };
   ModelLibrary library(paths_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
