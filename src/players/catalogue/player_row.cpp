@@ -1,6 +1,7 @@
 #include "players/catalogue/player_row.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -18,41 +19,33 @@ constexpr double kRoundingMs = 0.015;
 // A leading clip that has run out ends its state: a rising one in the limiter, a falling one at
 // the idle.
 struct RunOut {
+  Family family;
   std::string_view heard_as;
   bool rises;
 };
 
-std::optional<RunOut> RunOutOf(Family family) {
-  switch (family) {
-    case Family::kRise:
-      return RunOut{"the rise", true};
-    case Family::kFreeSpin:
-      return RunOut{"the free-spin rise", true};
-    case Family::kSecondFreeSpin:
-      return RunOut{"the second free-spin rise", true};
-    case Family::kBlipClock:
-      return RunOut{"a blip", true};
-    case Family::kGearRise:
-      return RunOut{"the rise in gear", true};
-    case Family::kGearFullThrottle:
-      return RunOut{"full throttle in gear", true};
-    case Family::kFall:
-      return RunOut{"the fall", false};
-    case Family::kTopFall:
-      return RunOut{"the top fall", false};
-    case Family::kCoastDown:
-      return RunOut{"the coast-down", false};
-    case Family::kGearFall:
-      return RunOut{"the coast in gear", false};
-    default:
-      return std::nullopt;
-  }
+constexpr RunOut kRunOuts[] = {
+    {Family::kRise, "the rise", true},
+    {Family::kFreeSpin, "the free-spin rise", true},
+    {Family::kSecondFreeSpin, "the second free-spin rise", true},
+    {Family::kBlipClock, "a blip", true},
+    {Family::kGearRise, "the rise in gear", true},
+    {Family::kGearFullThrottle, "full throttle in gear", true},
+    {Family::kFall, "the fall", false},
+    {Family::kTopFall, "the top fall", false},
+    {Family::kCoastDown, "the coast-down", false},
+    {Family::kGearFall, "the coast in gear", false},
+};
+
+const RunOut* RunOutOf(Family family) {
+  const auto found = std::ranges::find(kRunOuts, family, &RunOut::family);
+  return found == std::end(kRunOuts) ? nullptr : &*found;
 }
 
 }  // namespace
 
 std::string PlayerRow::ShortClipOutcome(double seconds) const {
-  const std::optional<RunOut> run_out = RunOutOf(family);
+  const RunOut* run_out = RunOutOf(family);
   if (!run_out || rpm.empty() || seconds >= TableSeconds()) return "";
   const std::string_view next = run_out->rises ? "the limiter" : "idle";
   // Where the speeds at which it is not heard begin: up from here for a rise, below here for a
