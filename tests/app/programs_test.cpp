@@ -183,7 +183,10 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
   };
   for (const auto& [file, exit_code, warnings] : cases) {
     const std::string picture = file + ".png";
-    EXPECT_EQ(Launch(fmt::format("motorhum-portrait {} {} --size 64x64", file, picture)), exit_code)
+    // The software GL leaks under LeakSanitizer.
+    EXPECT_EQ(Launch(fmt::format("motorhum-portrait {} {} --size 64x64", file, picture),
+                     "ASAN_OPTIONS=detect_leaks=0"),
+              exit_code)
         << file << ": " << output_;
     std::vector<testing::Matcher<std::string>> lines;
     lines.reserve(warnings.size());
