@@ -118,8 +118,10 @@ bool GearBox::ThrottleOpens() const {
   if (ilaunchCengaged_ == Launch::kDropped) return throttle_.AboveSpeed();
   const bool standing = engine_.gear == 1 && engine_.itrate == SoundState::kGearIdle &&
                         engine_.irpm != RevMode::kLaunch;
+  // A throttle that dips on the limiter for a frame and stands at its top again takes the coast
+  // that the dip began straight back up.
   const bool coasting = engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast;
-  return (standing || coasting) && throttle_.Opens();
+  return (standing && throttle_.Opens()) || (coasting && throttle_.AsksToRise());
 }
 
 bool GearBox::PushedHard() const {

@@ -61,7 +61,7 @@ class GearBox : public Behaviour {
   // A frame of a running engine, after the steps of neutral.
   void Step();
   void ShowReadouts();
-  // A blip can take over from a coast that has been shifted down to neutral.
+  // A rise or a blip can take over from a coast that has been shifted down to neutral.
   void EndCoast();
   void ShutDown();
 

@@ -21,11 +21,12 @@ SoundMachine::SoundMachine(Object& object, RunState& run, const ControllerProfil
     : EngineController(object, run, profile, std::move(links)), rules_(rules) {}
 
 bool SoundMachine::ThrottleOpens() const {
-  const bool at_rest = engine_.itrate == SoundState::kIdle || IsFalling(engine_.itrate);
+  // A coast that was shifted down to neutral falls as freely as any fall.
+  const bool at_rest = engine_.itrate == SoundState::kIdle || IsFalling(engine_.itrate) ||
+                       engine_.itrate == SoundState::kGearCoast;
   // A slow push may bring the rise to the limiter, which lets go, before the slider reaches its
-  // top; a throttle that then stands at its top still asks for the limiter, moving or not.
-  const bool opens = throttle_.Opens() || (throttle_.AtTop() && throttle_.AboveSpeed());
-  return at_rest && opens && engine_.rpm1 <= rules_.rise_cap;
+  // top; a throttle that then stands at its top still asks for the limiter.
+  return at_rest && throttle_.AsksToRise() && engine_.rpm1 <= rules_.rise_cap;
 }
 
 bool SoundMachine::PushedHard() const {

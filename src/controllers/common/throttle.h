@@ -43,6 +43,9 @@ class Throttle {
   bool Opens() const { return engine_.trate > 0 && AboveSpeed(); }
   // The slider reaches its top exactly.
   bool AtTop() const;
+  // Opens, or stands at its top above the engine speed, moving or not: a rider who holds it wide
+  // open asks for the limiter, however the engine came to fall below it.
+  bool AsksToRise() const { return Opens() || (AtTop() && AboveSpeed()); }
   bool Exceeds(Push push) const {
     return engine_.trate > push.trate || engine_.throttlediff > push.throttlediff;
   }

@@ -131,10 +131,19 @@ void BikeMachine::BeginIdle() {
   SoundMachine::BeginIdle();
 }
 
+void BikeMachine::StartRise() {
+  LeaveCoast();
+  SoundMachine::StartRise();
+}
+
 void BikeMachine::StartBlip() {
-  if (engine_.itrate == SoundState::kGearCoast) gear_box_->EndCoast();
+  LeaveCoast();
   SoundMachine::StartBlip();
   engine_.idlingvol = 0;
+}
+
+void BikeMachine::LeaveCoast() {
+  if (engine_.itrate == SoundState::kGearCoast) gear_box_->EndCoast();
 }
 
 void BikeMachine::StartFall() {

@@ -52,6 +52,7 @@ class BikeMachine : public SoundMachine {
   void StartEngine() override;
   void StopEngine() override;
   void BeginIdle() override;
+  void StartRise() override;
   void StartBlip() override;
   void StartFall() override;
   void ReturnToIdle() override;
@@ -71,6 +72,8 @@ class BikeMachine : public SoundMachine {
 
  private:
   void StepNeutral();
+  // A rise or a blip takes over from a coast that has been shifted down to neutral.
+  void LeaveCoast();
   // The throttle also waits for the idle, since no clip can be entered at 0 rpm.
   bool IsRunning() const { return IsThrottleAlive() && !IsRoutineRunning("StartIdling"); }
   bool WarmsUp() const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -31,6 +32,12 @@ struct Gears : testing::Test {
     drive.Tap("gear-up");
     drive.Slide("throttle", throttle);
     ASSERT_TRUE(IsPullingInGear(engine.itrate));
+  }
+
+  bool CoastSounds() {
+    return std::ranges::any_of(drive.Sounding(), [](const std::string& player) {
+      return player.find("NFSRGear") != std::string::npos;
+    });
   }
 
   void ExpectIdleIn(int gear) {
@@ -198,12 +205,6 @@ TEST_F(Gears, AStopClearsGearSpeedAndLaunch) {
 
 struct CoastingBike : Gears, testing::WithParamInterface<std::string> {
   CoastingBike() : Gears(GetParam()) {}
-
-  bool CoastSounds() {
-    return std::ranges::any_of(drive.Sounding(), [](const std::string& player) {
-      return player.find("NFSRGear") != std::string::npos;
-    });
-  }
 };
 
 // At rest the coast hands over to the neutral idle, code 1, and fades out under it rather than
@@ -237,6 +238,111 @@ TEST_F(Gears, AReleaseStartsTheCoastsFadeOnce) {
   drive.Wait(0.1);
   EXPECT_NEAR(coast.volume(), 0.6, 0.05);  // a tenth a frame, full in a sixth of a second
 }
+
+// A throttle held wide open answers from the coast in gear, whichever way the coast began: a shift
+// down to neutral under load, or a dip of the finger for one frame on the gear limiter.
+struct GearedScene {
+  std::string tag;
+  // The least dip that lets go of the limiter at 15000 rpm.
+  float dip = 1;
+};
+
+void PrintTo(const GearedScene& scene, std::ostream* out) { *out << scene.tag; }
+
+const GearedScene kGearedScenes[] = {
+    {"ZX10"},      {"ZX25", 7}, {"H2"},          {"STriple"},
+    {"ZX10Split"}, {"Drag"},    {"ZX10Classic"}, {"STripleClassic"},
+};
+
+struct WideOpen : Gears, testing::WithParamInterface<std::tuple<GearedScene, std::string>> {
+  WideOpen() : Gears(std::get<0>(GetParam()).tag, std::get<1>(GetParam())) {}
+
+  // From first gear under full throttle, shifted down to neutral near the top.
+  void ShiftDownToNeutralFromTheTop() {
+    PullAway(100);
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 13500; }, 5));
+    drive.Tap("gear-down");
+    ASSERT_EQ(engine.itrate, kGearCoast);
+    ASSERT_EQ(engine.gear, 0);
+  }
+
+  // The longest run of frames in the coast since then, in seconds.
+  double LongestCoastSince(double from) const {
+    double longest = 0;
+    double began = -1;
+    for (const TraceRow& row : drive.trace()) {
+      if (row.time < from) continue;
+      if (row.engine->itrate != Code(kGearCoast)) {
+        began = -1;
+      } else {
+        if (began < 0) began = row.time;
+        longest = std::max(longest, row.time - began + kFrameSeconds);
+      }
+    }
+    return longest;
+  }
+};
+
+TEST_P(WideOpen, AShiftDownToNeutralRevsOnToTheLimiter) {
+  ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop());
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 3));
+  EXPECT_TRUE(IsRising(engine.itrate) || engine.itrate == kLimiter) << Code(engine.itrate);
+  EXPECT_FALSE(CoastSounds());
+  drive.Wait(9);
+  EXPECT_EQ(engine.itrate, kLimiter);
+}
+
+TEST_P(WideOpen, AThrottleOpenedAgainDuringTheCoastInNeutralIsHeard) {
+  ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop());
+  drive.Lift();
+  ASSERT_EQ(engine.itrate, kGearCoast);
+  const double pushed = drive.time();
+  drive.Drag("throttle", 100, 2);
+  ASSERT_TRUE(
+      drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, pushed + 3.5 - drive.time()));
+  EXPECT_NE(engine.itrate, kIdle);
+  EXPECT_FALSE(CoastSounds());
+  drive.Wait(4);
+  EXPECT_EQ(engine.itrate, kLimiter);
+}
+
+TEST_P(WideOpen, AThrottleLetGoAtTheShiftDownCoastsToTheIdle) {
+  ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop());
+  drive.Lift();
+  const double lifted = drive.time();
+  ASSERT_TRUE(drive.WaitFor(kIdle, 25));
+  for (const TraceRow& row : drive.trace()) {
+    if (row.time < lifted) continue;
+    ASSERT_THAT(row.engine->itrate, testing::AnyOf(Code(kGearCoast), Code(kIdle))) << row.time;
+  }
+}
+
+// A finger on a touch slider wavers now and then. A dip that meets the limiter's
+// flicker at its top reads as a release, and the coast that it starts must give way again.
+TEST_P(WideOpen, ADipOfTheThrottleOnTheGearLimiterLeavesItThere) {
+  PullAway(100);
+  for (int gear = 1; gear <= 3; ++gear) {
+    SCOPED_TRACE(testing::Message() << "in gear " << gear);
+    if (gear > 1) drive.Tap("gear-up");
+    ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+    const double from = drive.time();
+    for (int frame = 0; frame < 4; ++frame) {
+      drive.Wait(0.5);
+      for (int step = 0; step < frame; ++step) drive.Step();
+      drive.Slide("throttle", 100 - std::get<0>(GetParam()).dip);
+      drive.Slide("throttle", 100);
+    }
+    EXPECT_GT(LongestCoastSince(from), 0) << "no dip met the flicker at its top";
+    drive.Wait(4);
+    EXPECT_LE(LongestCoastSince(from), 1);
+    EXPECT_EQ(engine.itrate, kGearLimiter);
+    EXPECT_EQ(engine.gear, gear);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, WideOpen,
+                         testing::Combine(testing::ValuesIn(kGearedScenes),
+                                          testing::Values("0", "1")));
 
 // The tunnel's reverb stays through a launch, five gears, their limiter and the coast home.
 TEST_F(Gears, EveryClipOfTheGearsSoundsInThePlace) {
