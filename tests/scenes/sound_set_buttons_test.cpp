@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "support/drive.h"
+#include "support/opening_sets.h"
 
 namespace motorhum {
 namespace {
@@ -34,12 +35,14 @@ std::string LabelOf(const Button& button) {
   return label;
 }
 
-// Presses of a scene's buttons, each in a visit that begins as a fresh run's first visit does. A
-// visit in the same run is the cheaper, but a scene may keep the set of its last visit.
+// Presses of a scene's buttons, each in a visit of its own and all in one run, where every visit
+// opens on the set that the first one did; see BeginOnTheFirstSet for the scenes that keep a set.
 class Visits {
  public:
   explicit Visits(std::string scene)
       : scene_(std::move(scene)), drive_(std::make_unique<Drive>(scene_)) {
+    const OpeningSet* row = OpeningSetOf(scene_);
+    keeps_ = row != nullptr && row->keeps;
     if (has_engine()) first_set_ = drive_->probe().sound_set();
     for (const Button* button : Buttons()) labels_.push_back(LabelOf(*button));
   }
@@ -52,9 +55,7 @@ class Visits {
   // of them left it. With `any_start`, the visit may begin on the set that the last one left.
   std::optional<int> SetAfter(std::initializer_list<std::size_t> presses, bool any_start = false) {
     drive_->Open(scene_);
-    if (!any_start && drive_->probe().sound_set() != first_set_) {
-      drive_ = std::make_unique<Drive>(scene_);
-    }
+    if (!any_start) BeginOnTheFirstSet();
     for (const std::size_t button : presses) {
       Buttons().at(button)->Press();
       drive_->Step();
@@ -64,6 +65,19 @@ class Visits {
   }
 
  private:
+  // A scene that keeps the last visit's set needs a fresh run for the visit to begin on the first.
+  // Any other scene that opens on another set is at fault, and the fresh run keeps that one fault
+  // out of the reading of every button after it.
+  void BeginOnTheFirstSet() {
+    const int opened = drive_->probe().sound_set();
+    if (opened == first_set_) return;
+    if (!keeps_) {
+      ADD_FAILURE() << scene_ << " opened on set " << opened
+                    << ", which its last visit left, and not on set " << first_set_;
+    }
+    drive_ = std::make_unique<Drive>(scene_);
+  }
+
   // In the order in which the scene holds them, which is the same on every visit.
   std::vector<Button*> Buttons() {
     std::vector<Button*> buttons;
@@ -73,6 +87,7 @@ class Visits {
 
   std::string scene_;
   std::unique_ptr<Drive> drive_;
+  bool keeps_ = false;
   int first_set_ = 0;
   std::vector<std::string> labels_;
 };
@@ -161,7 +176,12 @@ TEST(SoundSetButtons, AreEachNamedInTheRecordingsDocWithTheSetThatTheySelect) {
   const SceneManager& scenes = app.world().scenes();
   for (const std::string& scene : scenes.Names()) {
     const auto row = documented.find(scene);
-    EXPECT_EQ(row == documented.end() ? SetButtons{} : row->second, FindSetButtons(scene)) << scene;
+    const SetButtons found = FindSetButtons(scene);
+    EXPECT_EQ(row == documented.end() ? SetButtons{} : row->second, found) << scene;
+    if (found.size() > 1) {
+      EXPECT_NE(OpeningSetOf(scene), nullptr)
+          << scene << " has sets, but no row of support/opening_sets.h says which it opens on";
+    }
   }
   for (const auto& [scene, buttons] : documented) {
     EXPECT_TRUE(scenes.Has(scene)) << scene << " is in the table, but not in the app";
