@@ -46,11 +46,7 @@ TEST(SoundMachine, ALimiterThatTakesOverJustAfterAReleaseHoldsOnlyOnTheBikes) {
     ASSERT_EQ(drive.engine().rpm1, limiter_rpm) << "the limiter took over";
     EXPECT_EQ(Code(drive.engine().itrate), Code(holds ? kLimiter : kFall));
     // A small engine falls even so; then the throttle at its top takes it back to the limiter.
-    bool held = true;
-    for (int frame = 0; frame < kFramesPerSecond; ++frame, drive.Step()) {
-      held &= drive.engine().itrate == kLimiter;
-    }
-    EXPECT_EQ(held, holds);
+    EXPECT_EQ(drive.Holds(kLimiter, 1), holds);
     drive.Lift();
     ASSERT_TRUE(drive.WaitFor(kIdle));
     EXPECT_EQ(drive.engine().iblipcanstart, 1) << "a stab would blip again";
