@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/ui/slider.h"
 #include "support/drive.h"
 #include "support/sound_measures.h"
 
@@ -107,7 +106,7 @@ class RoadTest : public testing::TestWithParam<Ride> {
   }
 
   void StabToTheLimiter(double hitch) {
-    drive.Slide("throttle", dynamic_cast<Slider&>(*drive.world().ui().Find("throttle")).max());
+    drive.Slide("throttle", drive.ThrottleTop());
     ASSERT_TRUE(ride.blips ? engine.itrate == SoundState::kBlip : IsRising(engine.itrate));
     drive.Hitch(hitch);
     ASSERT_TRUE(drive.WaitFor(SoundState::kLimiter));
@@ -195,7 +194,7 @@ TEST_P(RoadTest, ReachesEveryStateAndSoundsRightOnTheWay) {
 // the engine goes back there and stays.
 TEST_P(RoadTest, HoldsTheLimiterWithTheThrottleAtItsTopHoweverSlowlyItGotThere) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  const float top = dynamic_cast<Slider&>(*drive.world().ui().Find("throttle")).max();
+  const float top = drive.ThrottleTop();
   for (const double push : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 7.5}) {
     SCOPED_TRACE(testing::Message() << "pushed to the top over " << push << " s");
     const double pushed = drive.time();

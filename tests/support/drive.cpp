@@ -67,6 +67,13 @@ void Drive::StartEngine() {
   if (!idles) throw std::runtime_error("the engine did not start");
 }
 
+void Drive::RiseTo(int rpm) {
+  for (float throttle = 0; engine().itrate != SoundState::kRise && throttle < 100;) {
+    Slide("throttle", throttle += 0.5F);
+  }
+  EXPECT_TRUE(WaitUntil([&] { return engine().rpm1 >= rpm; }));
+}
+
 void Drive::ReleaseFrom(int rpm) {
   // At the limiter no player writes the speed each frame, and a shut throttle is a release.
   auto& state = const_cast<EngineState&>(engine());
@@ -85,6 +92,19 @@ bool Drive::WaitUntil(const std::function<bool()>& condition, double timeout) {
 
 bool Drive::WaitFor(SoundState state, double timeout) {
   return WaitUntil([&] { return engine().itrate == state; }, timeout);
+}
+
+bool Drive::Holds(SoundState state, double seconds) {
+  bool held = true;
+  const auto frames = static_cast<int>(std::lround(seconds * kFramesPerSecond));
+  for (int frame = 0; frame < frames; ++frame, Step()) held &= engine().itrate == state;
+  return held;
+}
+
+float Drive::ThrottleTop() {
+  const auto* throttle = dynamic_cast<Slider*>(world().ui().Find("throttle"));
+  if (throttle == nullptr) throw std::logic_error("this scene has no throttle");
+  return throttle->max();
 }
 
 const EngineProbe& Drive::probe() {

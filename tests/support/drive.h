@@ -45,6 +45,9 @@ class Drive : public FailOnLoggedError, public Replay {
 
   // Turns the key, presses start, and waits until the engine idles and answers the throttle.
   void StartEngine();
+  // Opens the throttle no faster and no further than it takes to start a rise, and waits until the
+  // rise passes the speed.
+  void RiseTo(int rpm);
   // Has a running engine, its throttle shut, take a release at exactly that speed.
   void ReleaseFrom(int rpm);
 
@@ -52,6 +55,11 @@ class Drive : public FailOnLoggedError, public Replay {
   // False if it has not come true within the time.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeout = 15);
   [[nodiscard]] bool WaitFor(SoundState state, double timeout = 15);
+  // Whether the engine stays in the state through the next `seconds`, which run in full either way.
+  [[nodiscard]] bool Holds(SoundState state, double seconds);
+
+  // 100, or the Vespa's 110. Throws in a scene without a throttle.
+  float ThrottleTop();
 
   // Both throw in a scene without an engine.
   const EngineProbe& probe();

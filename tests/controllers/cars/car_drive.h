@@ -27,14 +27,6 @@ class CarDrive : public Drive {
     Wait(1.5);
   }
 
-  // Opens the throttle no faster and no further than it takes to start a rise.
-  void RiseTo(int rpm) {
-    for (float throttle = 0; engine().itrate != SoundState::kRise && throttle < 100;) {
-      Slide("throttle", throttle += 0.5F);
-    }
-    EXPECT_TRUE(WaitUntil([&] { return engine().rpm1 >= rpm; }));
-  }
-
   void StabToTheLimiter() {
     Slide("throttle", 100);
     EXPECT_TRUE(WaitFor(SoundState::kLimiter));

@@ -1,6 +1,7 @@
-// The neutral moves that the machines of the bikes and the small engines share, and where they
-// part.
+// The neutral moves that the machines of the bikes, the cars and the small engines share, and
+// where they part.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,87 @@ TEST(SoundMachine, ALimiterThatTakesOverJustAfterAReleaseHoldsOnlyOnTheBikes) {
     ASSERT_EQ(drive.engine().rpm1, limiter_rpm) << "the limiter took over";
     EXPECT_EQ(Code(drive.engine().itrate), Code(holds ? kLimiter : kFall));
     // A small engine falls even so; then the throttle at its top takes it back to the limiter.
-    bool held = true;
-    for (int frame = 0; frame < kFramesPerSecond; ++frame, drive.Step()) {
-      held &= drive.engine().itrate == kLimiter;
-    }
-    EXPECT_EQ(held, holds);
+    EXPECT_EQ(drive.Holds(kLimiter, 1), holds);
     drive.Lift();
     ASSERT_TRUE(drive.WaitFor(kIdle));
     EXPECT_EQ(drive.engine().iblipcanstart, 1) << "a stab would blip again";
+  }
+}
+
+// Each leaves the engine where the throttle is then pushed to its top, or held just below it.
+void StartedWithTheThrottleAtItsTop(Drive& drive) {
+  drive.Tap("key");
+  drive.Slide("throttle", drive.ThrottleTop());
+  drive.Press("start");
+  ASSERT_TRUE(drive.WaitFor(kIdle));
+}
+
+void LetGoAt6500(Drive& drive) {
+  drive.StartEngine();
+  drive.RiseTo(6500);
+  drive.Lift();
+  drive.Wait(0.1);
+  ASSERT_EQ(Code(drive.engine().itrate), Code(kFall));
+}
+
+void StabbedAndLetGoAt6000(Drive& drive) {
+  drive.StartEngine();
+  drive.Slide("throttle", drive.ThrottleTop());
+  ASSERT_TRUE(drive.WaitUntil([&] { return drive.engine().rpm1 >= 6000; }));
+  drive.Lift();
+  ASSERT_EQ(Code(drive.engine().itrate), Code(kCoastDown6000));
+}
+
+void LetGoOfTheLimiter(Drive& drive) {
+  drive.StartEngine();
+  drive.Slide("throttle", drive.ThrottleTop());
+  ASSERT_TRUE(drive.WaitFor(kLimiter));
+  drive.Lift();
+  drive.Wait(0.03);
+  ASSERT_EQ(Code(drive.engine().itrate), Code(kTopFall));
+}
+
+// A small engine's limiter lets go of a throttle that asks for less than its speed.
+void FellOffTheLimiterAt60(Drive& drive) {
+  drive.StartEngine();
+  drive.Drag("throttle", 60, 1);
+  ASSERT_TRUE(drive.WaitFor(kLimiter));
+  ASSERT_TRUE(drive.WaitFor(kFall, 1));
+}
+
+// A throttle that stands at its top starts a rise from wherever one may start, without moving, as
+// soon as the speed is low enough; just below its top it waits for a move, as ever. The cars rise
+// from at most 5999 rpm and the small engines from 9999, so the rises from above those speeds wait.
+TEST(SoundMachine, AThrottleThatStandsAtItsTopRisesAsSoonAsTheSpeedAllows) {
+  const struct {
+    std::string tag;
+    std::string from;
+    std::function<void(Drive&)> lead_in;
+    float below_top = 0;  // then it never rises, and idles
+  } cases[] = {
+      {"GTRR35", "the idle", StartedWithTheThrottleAtItsTop},
+      {"GTRR34", "a fall from 6500 rpm", LetGoAt6500},
+      {"Mustang", "a coast-down from 6000 rpm", StabbedAndLetGoAt6000},
+      {"GTRR35", "the top fall", LetGoOfTheLimiter},
+      {"Ninja250", "a fall off its limiter, above 9999 rpm", FellOffTheLimiterAt60},
+      {"Vespa", "a fall off its limiter, below 9999 rpm", FellOffTheLimiterAt60},
+      {"GTRR34", "a fall from 6500 rpm", LetGoAt6500, 1},
+  };
+  for (const auto& [tag, from, lead_in, below_top] : cases) {
+    Drive drive("MotorhumScene-" + tag);
+    const float throttle = drive.ThrottleTop() - below_top;
+    SCOPED_TRACE(testing::Message() << tag << " from " << from << " at " << throttle);
+    ASSERT_NO_FATAL_FAILURE(lead_in(drive));
+    drive.Slide("throttle", throttle);
+    const auto rising = [&] { return IsRising(drive.engine().itrate); };
+    if (below_top > 0) {
+      EXPECT_FALSE(drive.WaitUntil(rising, 3)) << "a throttle that stood still started a rise";
+      EXPECT_EQ(Code(drive.engine().itrate), Code(kIdle));
+      continue;
+    }
+    EXPECT_TRUE(drive.WaitUntil(rising, 0.5)) << "no rise within 0.5 s at the top";
+    EXPECT_TRUE(drive.WaitFor(kLimiter, 2));
+    EXPECT_TRUE(drive.Holds(kLimiter, 1)) << "the limiter let go at the top";
   }
 }
 

@@ -1,4 +1,5 @@
-// The sport bikes' machine in neutral, on the ZX10.
+// The sport bikes' machine in neutral, on the ZX10, and on the others where they show a rule too.
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -161,13 +162,31 @@ TEST_F(Zx10, ARiseRightAfterAReleaseSoundsAndSoDoesTheIdleAfterIt) {
   EXPECT_THAT(drive.Sounding(), ElementsAre("AudioIdling"));
 }
 
-TEST_F(Zx10, ABlipFromAStandingThrottleIsNotHeldAtIdle) {
-  drive.Tap("key");
-  drive.Slide("throttle", 100);
-  drive.Press("start");
-  ASSERT_TRUE(drive.WaitFor(kBlip, 1));
-  EXPECT_NE(engine.irpm, RevMode::kIdle);
-  EXPECT_TRUE(drive.WaitFor(kLimiter, 1));
+// Below its top a throttle that stands still starts no rise, and only the stab starts the blip,
+// from the idle; at its top the rise comes first. Held at idle, the engine would read the idle
+// speed between the limiter's bounces.
+TEST(BikeMachine, ABlipFromAStandingThrottleIsNotHeldAtIdle) {
+  const struct {
+    std::string tag;
+    float throttle;
+  } cases[] = {{"ZX10", 95},  {"H2", 95},   {"STriple", 95},
+               {"CB400", 95}, {"Drag", 95}, {"ZX10", 100}};
+  for (const auto& [tag, throttle] : cases) {
+    SCOPED_TRACE(testing::Message() << tag << " at " << throttle);
+    Drive drive("MotorhumScene-" + tag);
+    const EngineState& engine = drive.engine();
+    drive.Tap("key");
+    drive.Slide("throttle", throttle);
+    drive.Press("start");
+    ASSERT_TRUE(drive.WaitFor(kBlip, 2));
+    EXPECT_NE(engine.irpm, RevMode::kIdle);
+    ASSERT_TRUE(drive.WaitFor(kLimiter, 1));
+    int at_idle_speed = 0;
+    for (int frame = 0; frame < kFramesPerSecond; ++frame, drive.Step()) {
+      if (engine.itrate == kLimiter && engine.rpm1 <= engine.rpmidling) ++at_idle_speed;
+    }
+    EXPECT_EQ(at_idle_speed, 0) << "frames in which the limiter read the idle speed";
+  }
 }
 
 TEST_F(Zx10, RecordingsThatAreTooShortStillLeadOutOfTheirStates) {
