@@ -145,10 +145,16 @@ std::optional<WaveChunks> WaveChunksOf(const std::filesystem::path& file) {
   return chunks;
 }
 
-// The length that a file's data chunk promises, in time where the file says how fast it goes.
-std::string Length(std::uint64_t bytes, std::uint32_t bytes_per_second) {
-  if (bytes_per_second == 0) return fmt::format("{} bytes", bytes);
-  return Duration(static_cast<double>(bytes) / bytes_per_second);
+// What a file's data chunk holds and what it promises, in time where the file says how fast it
+// goes.
+std::pair<std::string, std::string> Lengths(const DataChunk& chunk) {
+  if (chunk.bytes_per_second == 0) {
+    return {fmt::format("{} bytes", chunk.present), fmt::format("{} bytes", chunk.promised)};
+  }
+  const auto seconds = [&](std::uint64_t bytes) {
+    return static_cast<double>(bytes) / chunk.bytes_per_second;
+  };
+  return SideBySide(seconds(chunk.present), seconds(chunk.promised), Duration);
 }
 
 // The kinds of file that are read, by how they begin, and the least that holds their header: a
@@ -267,19 +273,21 @@ Clip Clip::Read(const std::filesystem::path& file) {
   const std::optional<WaveChunks> chunks = WaveChunksOf(file);
   const std::optional<DataChunk> data = chunks ? chunks->data : std::nullopt;
   if (data && data->IsCut()) {
-    throw std::runtime_error(
-        fmt::format("it is damaged: it ends after {} of the {} that its header gives",
-                    Length(data->present, data->bytes_per_second),
-                    Length(data->promised, data->bytes_per_second)));
+    const auto [present, promised] = Lengths(*data);
+    throw std::runtime_error(fmt::format(
+        "it is damaged: it ends after {} of the {} that its header gives", present, promised));
   }
   Require(sound.frames() > 0, "it holds no sound");
   // An Ogg file gives its length in its last page, so one cut short has none.
   Require(sound.frames() != SF_COUNT_MAX, "it is cut short, or damaged: its end cannot be found");
   // A WAV file that got this far holds all that it claims; another kind has only its header's word.
   const double seconds = static_cast<double>(sound.frames()) / rate;
-  Require(seconds <= kMaxSeconds, fmt::format("{} {}, and a recording may last {} at most",
-                                              data ? "it lasts" : "its header says that it lasts",
-                                              Duration(seconds), Duration(kMaxSeconds)));
+  if (seconds > kMaxSeconds) {
+    const auto [lasts, longest] = SideBySide(seconds, kMaxSeconds, Duration);
+    throw std::runtime_error(fmt::format("{} {}, and a recording may last {} at most",
+                                         data ? "it lasts" : "its header says that it lasts", lasts,
+                                         longest));
+  }
 
   std::vector<float> samples = ReadSamples(sound);
   // One NaN would lodge in the reverb and silence everything after it.
