@@ -179,6 +179,36 @@ std::string HeadOf(const std::filesystem::path& file) {
   return head;
 }
 
+// The header of an MPEG audio frame: eleven bits of sync, then a layer and a bit rate that are not
+// the unused ones. AAC's frames share the sync, with a layer of 0, and erased bytes are all ones.
+bool BeginsWithMpegFrame(std::string_view bytes) {
+  if (bytes.size() < 3) return false;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const int layer = byte(1) >> 1 & 3;
+  const int bit_rate = byte(2) >> 4;
+  return byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0 && layer != 0 && bit_rate != 15;
+}
+
+// libsndfile decodes MP3 as far as it can, and says of a whole file that it was cut. An MP3 file
+// begins with a frame, or with an ID3 tag before one; a tag may stand before a WAV or FLAC file
+// too, which libsndfile reads.
+bool IsMp3(const std::filesystem::path& file, std::string_view head) {
+  constexpr std::size_t kTagHeader = 10;
+  constexpr std::size_t kTagFooter = 10;
+  constexpr unsigned char kHasFooter = 0x10;
+  if (BeginsWithMpegFrame(head)) return true;
+  if (head.size() < kTagHeader || !head.starts_with("ID3")) return false;
+  // Its length is in four bytes of seven bits each, so that none of them looks like a sync.
+  std::size_t length = 0;
+  for (const char part : head.substr(6, 4)) length = length << 7 | static_cast<unsigned char>(part);
+  length += kTagHeader + ((head[5] & kHasFooter) != 0 ? kTagFooter : 0);
+  std::string after(3, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(length));
+  in.read(after.data(), std::ssize(after));
+  return in && BeginsWithMpegFrame(after);
+}
+
 // Whether a file of a kind that is read ends before the whole of its header.
 bool EndsInsideItsHeader(const std::filesystem::path& file, std::string_view head,
                          std::uint64_t size) {
@@ -261,6 +291,8 @@ Clip Clip::Silence(double seconds) {
 }
 
 Clip Clip::Read(const std::filesystem::path& file) {
+  Require(!IsMp3(file, HeadOf(file)),
+          "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are");
   SndfileHandle sound(file.string());
   if (sound.error() != 0) throw std::runtime_error(Reason(sound, file));
   const int channels = sound.channels();

@@ -21,6 +21,24 @@ using testing::HasSubstr;
 
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
+// An ID3 tag of nothing but padding, which may stand before any kind of sound file; its footer
+// repeats its header.
+std::string Id3Tag(bool footer = false) {
+  const std::string header =
+      std::string("ID3\4\0", 5) + (footer ? '\x10' : '\0') + std::string("\0\0\0\x10", 4);
+  return header + std::string(16, '\0') + (footer ? "3DI" + header.substr(3) : "");
+}
+
+// Frames of MPEG-1 Layer III at 128 kbit/s and 44.1 kHz, of silence.
+std::string Mp3Frames() {
+  constexpr std::size_t kFrame = 417;
+  std::string frames;
+  for (int i = 0; i < 4; ++i) {
+    frames += std::string("\xFF\xFB\x90\x64", 4) + std::string(kFrame - 4, '\0');
+  }
+  return frames;
+}
+
 class Clips : public testing::Test {
  protected:
   void Write(std::string_view name, const std::vector<float>& samples, int format = kWav,
@@ -75,6 +93,19 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
   folder_.Write("user/clips/Mp3Tag.wav", with(kFormat, std::string("\x55\0", 2)));
+  folder_.Write("user/clips/TaggedMp3.wav", Id3Tag() + Mp3Frames());
+  folder_.Write("user/clips/Mp3.flac", Mp3Frames());
+  folder_.Write("user/clips/FootedMp3.ogg", Id3Tag(true) + Mp3Frames());
+  folder_.Write("user/clips/Id3Only.wav", "ID3");
+  // AAC's frames begin as MP3's do, with the layer that MP3 leaves unused.
+  folder_.Write("user/clips/Aac.ogg", std::string("\xFF\xF1\x50\x80", 4) + std::string(400, '\0'));
+  folder_.Write("user/clips/Erased.wav", std::string(400, '\xFF'));
+  // Bare samples of 16 bits, -238 and 64, in either order of bytes; one begins with a byte of all
+  // ones, the other has one after it.
+  folder_.Write("user/clips/BareBig.wav",
+                std::string(400, '\0').replace(0, 4, "\xFF\x12\0\x40", 4));
+  folder_.Write("user/clips/BareLittle.wav",
+                std::string(400, '\0').replace(0, 4, "\x12\xFF\x40\0", 4));
   const std::string good_flac = folder_.Read("Good.flac");
   folder_.Write("user/clips/CutFlac.flac", good_flac.substr(0, 60));
   folder_.Write("user/clips/FlacHeader.flac", good_flac.substr(0, 20));
@@ -117,6 +148,14 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"RateZero.wav", "its header contradicts itself"},
       {"ShortFloats.wav", "its header contradicts itself"},
       {"Mp3Tag.wav", "its format chunk is damaged, or names an encoding that is not read"},
+      {"TaggedMp3.wav", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"Mp3.flac", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"FootedMp3.ogg", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"Id3Only.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"Aac.ogg", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"Erased.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"BareBig.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"BareLittle.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"CutFlac.flac", "it is damaged"},
       {"CutOgg.ogg", "it is cut short, or damaged: its end cannot be found"},
       {"GarbledFlac.flac", "it ends before its header says: it is cut short, or damaged"},
@@ -233,6 +272,7 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
       {"Header", wav.substr(0, sound), "ends after 0 s of the 1 s"},
       {"Whole", wav, ""},
       {"WholeRf64", rf64, ""},
+      {"Tagged", Id3Tag() + wav, ""},
       {"PadByteCounted", with_length(kSampleRate * 2 + 1), ""},
       // What writers leave that cannot go back to fill the length in.
       {"Streamed", with_length(0xFFFFFFFF), ""},
