@@ -145,10 +145,16 @@ std::optional<WaveChunks> WaveChunksOf(const std::filesystem::path& file) {
   return chunks;
 }
 
-// The length that a file's data chunk promises, in time where the file says how fast it goes.
-std::string Length(std::uint64_t bytes, std::uint32_t bytes_per_second) {
-  if (bytes_per_second == 0) return fmt::format("{} bytes", bytes);
-  return Duration(static_cast<double>(bytes) / bytes_per_second);
+// What a file's data chunk holds and what it promises, in time where the file says how fast it
+// goes.
+std::pair<std::string, std::string> Lengths(const DataChunk& chunk) {
+  if (chunk.bytes_per_second == 0) {
+    return {fmt::format("{} bytes", chunk.present), fmt::format("{} bytes", chunk.promised)};
+  }
+  const auto seconds = [&](std::uint64_t bytes) {
+    return static_cast<double>(bytes) / chunk.bytes_per_second;
+  };
+  return SideBySide(seconds(chunk.present), seconds(chunk.promised), Duration);
 }
 
 // The kinds of file that are read, by how they begin, and the least that holds their header: a
@@ -171,6 +177,36 @@ std::string HeadOf(const std::filesystem::path& file) {
   in.read(head.data(), std::ssize(head));
   head.resize(static_cast<std::size_t>(in.gcount()));
   return head;
+}
+
+// The header of an MPEG audio frame: eleven bits of sync, then a layer and a bit rate that are not
+// the unused ones. AAC's frames share the sync, with a layer of 0, and erased bytes are all ones.
+bool BeginsWithMpegFrame(std::string_view bytes) {
+  if (bytes.size() < 3) return false;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const int layer = byte(1) >> 1 & 3;
+  const int bit_rate = byte(2) >> 4;
+  return byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0 && layer != 0 && bit_rate != 15;
+}
+
+// libsndfile decodes MP3 as far as it can, and says of a whole file that it was cut. An MP3 file
+// begins with a frame, or with an ID3 tag before one; a tag may stand before a WAV or FLAC file
+// too, which libsndfile reads.
+bool IsMp3(const std::filesystem::path& file, std::string_view head) {
+  constexpr std::size_t kTagHeader = 10;
+  constexpr std::size_t kTagFooter = 10;
+  constexpr unsigned char kHasFooter = 0x10;
+  if (BeginsWithMpegFrame(head)) return true;
+  if (head.size() < kTagHeader || !head.starts_with("ID3")) return false;
+  // Its length is in four bytes of seven bits each, so that none of them looks like a sync.
+  std::size_t length = 0;
+  for (const char part : head.substr(6, 4)) length = length << 7 | static_cast<unsigned char>(part);
+  length += kTagHeader + ((head[5] & kHasFooter) != 0 ? kTagFooter : 0);
+  std::string after(3, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(length));
+  in.read(after.data(), std::ssize(after));
+  return in && BeginsWithMpegFrame(after);
 }
 
 // Whether a file of a kind that is read ends before the whole of its header.
@@ -255,6 +291,8 @@ Clip Clip::Silence(double seconds) {
 }
 
 Clip Clip::Read(const std::filesystem::path& file) {
+  Require(!IsMp3(file, HeadOf(file)),
+          "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are");
   SndfileHandle sound(file.string());
   if (sound.error() != 0) throw std::runtime_error(Reason(sound, file));
   const int channels = sound.channels();
@@ -267,19 +305,21 @@ Clip Clip::Read(const std::filesystem::path& file) {
   const std::optional<WaveChunks> chunks = WaveChunksOf(file);
   const std::optional<DataChunk> data = chunks ? chunks->data : std::nullopt;
   if (data && data->IsCut()) {
-    throw std::runtime_error(
-        fmt::format("it is damaged: it ends after {} of the {} that its header gives",
-                    Length(data->present, data->bytes_per_second),
-                    Length(data->promised, data->bytes_per_second)));
+    const auto [present, promised] = Lengths(*data);
+    throw std::runtime_error(fmt::format(
+        "it is damaged: it ends after {} of the {} that its header gives", present, promised));
   }
   Require(sound.frames() > 0, "it holds no sound");
   // An Ogg file gives its length in its last page, so one cut short has none.
   Require(sound.frames() != SF_COUNT_MAX, "it is cut short, or damaged: its end cannot be found");
   // A WAV file that got this far holds all that it claims; another kind has only its header's word.
   const double seconds = static_cast<double>(sound.frames()) / rate;
-  Require(seconds <= kMaxSeconds, fmt::format("{} {}, and a recording may last {} at most",
-                                              data ? "it lasts" : "its header says that it lasts",
-                                              Duration(seconds), Duration(kMaxSeconds)));
+  if (seconds > kMaxSeconds) {
+    const auto [lasts, longest] = SideBySide(seconds, kMaxSeconds, Duration);
+    throw std::runtime_error(fmt::format("{} {}, and a recording may last {} at most",
+                                         data ? "it lasts" : "its header says that it lasts", lasts,
+                                         longest));
+  }
 
   std::vector<float> samples = ReadSamples(sound);
   // One NaN would lodge in the reverb and silence everything after it.

@@ -22,7 +22,7 @@ class Clip {
   static constexpr int kLowestRate = 4000;
   static constexpr int kHighestRate = 768000;
 
-  // Reads any format that libsndfile knows, at a rate of the range above. Throws
+  // Reads any format that libsndfile knows but MP3, at a rate of the range above. Throws
   // std::runtime_error with the reason.
   static Clip Read(const std::filesystem::path& file);
 

@@ -65,15 +65,16 @@ void ClipLibrary::CheckLength(const std::string& name, const std::filesystem::pa
   const double seconds = ToSeconds(clip.length());
   if (clip.length() + kSlack < ToSamples(needs.seconds)) {
     const std::string outcome = needs.short_by ? needs.short_by(seconds) : "";
+    const auto [lasts, needed] = SideBySide(seconds, needs.seconds, Duration);
     log::Warning("{}: it lasts {}, but its player needs {}{}{}; using it all the same",
-                 file.string(), Duration(seconds), Duration(needs.seconds),
-                 outcome.empty() ? "" : ": ", outcome);
+                 file.string(), lasts, needed, outcome.empty() ? "" : ": ", outcome);
   }
   if (needs.loops && seconds < kShortestLoopSeconds) {
+    const auto [lasts, needed] = SideBySide(seconds, kShortestLoopSeconds, Duration);
     log::Warning(
         "{}: it lasts {}, too short to loop as an engine, which needs {} at least; using it all "
         "the same",
-        file.string(), Duration(seconds), Duration(kShortestLoopSeconds));
+        file.string(), lasts, needed);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
+#include "platform/base/plain_numbers.h"
 #include "platform/graphics/model.h"
 
 namespace motorhum {
@@ -45,7 +46,7 @@ const T& At(const std::vector<T>& items, int index, std::string_view what) {
 }
 
 float Checked(double number) {
-  Require(std::abs(number) <= kLargestNumber, "the number {} is out of range", number);
+  Require(std::abs(number) <= kLargestNumber, "the number {} is out of range", Rounded(number));
   return static_cast<float>(number);
 }
 
@@ -151,7 +152,8 @@ void CheckChunks(std::span<const unsigned char> bytes) {
   Require(bytes.size() >= kFileHeader + kChunkHeader, "it is damaged: it ends inside its header");
   const std::uint32_t version = WordAt(bytes, 4);
   // Only versions 1 and 2 were ever made; any other number is a damaged header.
-  Require(version == 1 || version == 2, "it is damaged: its header gives no version of glTF");
+  Require(version == 1 || version == 2,
+          "it is damaged: its header gives version {}, which no glTF has", version);
   Require(version == 2, "it is glTF 1.0, and only glTF 2.0 is read");
   const std::uint32_t length = WordAt(bytes, 8);
   Require(bytes.size() >= length,

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,24 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+// An ID3 tag of nothing but padding, which may stand before any kind of sound file; its footer
+// repeats its header.
+std::string Id3Tag(bool footer = false) {
+  const std::string header =
+      std::string("ID3\4\0", 5) + (footer ? '\x10' : '\0') + std::string("\0\0\0\x10", 4);
+  return header + std::string(16, '\0') + (footer ? "3DI" + header.substr(3) : "");
+}
+
+// Frames of MPEG-1 Layer III at 128 kbit/s and 44.1 kHz, of silence.
+std::string Mp3Frames() {
+  constexpr std::size_t kFrame = 417;
+  std::string frames;
+  for (int i = 0; i < 4; ++i) {
+    frames += std::string("\xFF\xFB\x90\x64", 4) + std::string(kFrame - 4, '\0');
+  }
+  return frames;
+}
 
 class Clips : public testing::Test {
  protected:
@@ -74,6 +93,19 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
   folder_.Write("user/clips/Mp3Tag.wav", with(kFormat, std::string("\x55\0", 2)));
+  folder_.Write("user/clips/TaggedMp3.wav", Id3Tag() + Mp3Frames());
+  folder_.Write("user/clips/Mp3.flac", Mp3Frames());
+  folder_.Write("user/clips/FootedMp3.ogg", Id3Tag(true) + Mp3Frames());
+  folder_.Write("user/clips/Id3Only.wav", "ID3");
+  // AAC's frames begin as MP3's do, with the layer that MP3 leaves unused.
+  folder_.Write("user/clips/Aac.ogg", std::string("\xFF\xF1\x50\x80", 4) + std::string(400, '\0'));
+  folder_.Write("user/clips/Erased.wav", std::string(400, '\xFF'));
+  // Bare samples of 16 bits, -238 and 64, in either order of bytes; one begins with a byte of all
+  // ones, the other has one after it.
+  folder_.Write("user/clips/BareBig.wav",
+                std::string(400, '\0').replace(0, 4, "\xFF\x12\0\x40", 4));
+  folder_.Write("user/clips/BareLittle.wav",
+                std::string(400, '\0').replace(0, 4, "\x12\xFF\x40\0", 4));
   const std::string good_flac = folder_.Read("Good.flac");
   folder_.Write("user/clips/CutFlac.flac", good_flac.substr(0, 60));
   folder_.Write("user/clips/FlacHeader.flac", good_flac.substr(0, 20));
@@ -100,6 +132,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   Write("user/clips/Long.wav", std::vector<float>(700 * kSlow), kWav, kSlow);
   Write("user/clips/LongFlac.flac", std::vector<float>(700 * kSlow),
         SF_FORMAT_FLAC | SF_FORMAT_PCM_16, kSlow);
+  Write("user/clips/JustTooLong.wav", std::vector<float>(600 * kSlow + 4), kWav, kSlow);
   ASSERT_EQ(folder_.Read("Good.wav").substr(kBits, 2), std::string("\x10\0", 2));  // 16 bits
 
   const std::pair<std::string, std::string_view> cases[] = {
@@ -115,6 +148,14 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"RateZero.wav", "its header contradicts itself"},
       {"ShortFloats.wav", "its header contradicts itself"},
       {"Mp3Tag.wav", "its format chunk is damaged, or names an encoding that is not read"},
+      {"TaggedMp3.wav", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"Mp3.flac", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"FootedMp3.ogg", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"Id3Only.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"Aac.ogg", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"Erased.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"BareBig.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"BareLittle.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"CutFlac.flac", "it is damaged"},
       {"CutOgg.ogg", "it is cut short, or damaged: its end cannot be found"},
       {"GarbledFlac.flac", "it ends before its header says: it is cut short, or damaged"},
@@ -124,6 +165,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"Long.wav", "it lasts 700 s, and a recording may last 600 s at most"},
       {"LongFlac.flac",
        "its header says that it lasts 700 s, and a recording may last 600 s at most"},
+      {"JustTooLong.wav", "it lasts 600.001 s, and a recording may last 600 s at most"},
   };
   for (const auto& [file, reason] : cases) {
     log_.warnings.clear();
@@ -208,6 +250,9 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
     for (std::size_t i = 0; i < 4; ++i) bytes[sound - 4 + i] = static_cast<char>(length >> 8 * i);
     return bytes;
   };
+  constexpr std::size_t kBytesPerSecond = 28;
+  std::string unpaced = wav;  // it does not say how many bytes a second takes
+  unpaced.replace(kBytesPerSecond, 4, 4, '\0');
   const struct {
     std::string name;
     std::string bytes;
@@ -219,11 +264,15 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
       {"Tenth", wav.substr(0, sound + kSampleRate / 5), "ends after 0.1 s of the 1 s"},
       {"Hundredth", wav.substr(0, sound + kSampleRate / 50), "ends after 10 ms of the 1 s"},
       {"Half", wav.substr(0, sound + kSampleRate), "ends after 0.5 s of the 1 s"},
+      {"LastFrame", wav.substr(0, wav.size() - 2), "ends after 0.99998 s of the 1 s"},
+      {"Unpaced", unpaced.substr(0, sound + kSampleRate),
+       "ends after 44100 bytes of the 88200 bytes"},
       {"HalfRf64", rf64.substr(0, rf64.find("data") + 8 + kSampleRate),
        "ends after 0.5 s of the 1 s"},
       {"Header", wav.substr(0, sound), "ends after 0 s of the 1 s"},
       {"Whole", wav, ""},
       {"WholeRf64", rf64, ""},
+      {"Tagged", Id3Tag() + wav, ""},
       {"PadByteCounted", with_length(kSampleRate * 2 + 1), ""},
       // What writers leave that cannot go back to fill the length in.
       {"Streamed", with_length(0xFFFFFFFF), ""},
@@ -247,27 +296,32 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
 }
 
 TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
-  library_.set_needs([](const std::string& name) {
-    return ClipLibrary::Needs{.seconds = name == "Idle" ? 0 : 7.2, .short_by = [](double seconds) {
-                                return fmt::format("it ends at {:.2f} s", seconds);
-                              }};
+  const std::map<std::string, double> kNeeds = {{"Idle", 0}, {"Shift", 2}};
+  library_.set_needs([&](const std::string& name) {
+    const auto needs = kNeeds.find(name);
+    return ClipLibrary::Needs{
+        .seconds = needs != kNeeds.end() ? needs->second : 7.2,
+        .short_by = [](double seconds) { return fmt::format("it ends at {:.3f} s", seconds); }};
   });
   const auto seconds = [](double length) { return std::vector<float>(ToSamples(length), 0.25F); };
   Write("user/clips/Rise.wav", seconds(4));
   Write("user/clips/Idle.wav", seconds(0.1));
   Write("user/clips/Fall.wav", std::vector<float>(7.2 * 48000), kWav, 48000);
+  Write("user/clips/Shift.wav", seconds(1.997));
   Write("made/clips/Blip.wav", seconds(1));
   for (int load = 0; load < 2; ++load) {
     EXPECT_EQ(library_.Load("Rise")->length(), 4 * kSampleRate);
     EXPECT_EQ(library_.Load("Idle")->length(), ToSamples(0.1));
     EXPECT_EQ(library_.Load("Fall")->length(), ToSamples(7.2));
+    EXPECT_EQ(library_.Load("Shift")->length(), ToSamples(1.997));
     EXPECT_EQ(library_.Load("Blip")->length(), kSampleRate);
     library_.Collect(0, kNever);
   }
   EXPECT_THAT(log_.warnings,
-              ElementsAre(HasSubstr(
-                  "user/clips/Rise.wav: it lasts 4 s, but its player needs 7.2 s: it ends at "
-                  "4.00 s; using it all the same")));
+              ElementsAre(HasSubstr("user/clips/Rise.wav: it lasts 4 s, but its player needs "
+                                    "7.2 s: it ends at 4.000 s; using it all the same"),
+                          HasSubstr("user/clips/Shift.wav: it lasts 1.997 s, but its player "
+                                    "needs 2 s: it ends at 1.997 s; using it all the same")));
 }
 
 // Ten frames of an idle would loop as a 4.4 kHz buzz.
@@ -283,6 +337,8 @@ TEST_F(Clips, ThatLoopButAreTooShortToRunAsAnEngineAreUsedWithOneWarning) {
       {"Idle", 10, "less than a millisecond"},
       {"Ripple", ToSamples(0.064), "64 ms"},
       {"Turbo", ToSamples(0.49), "0.49 s"},
+      // Rounded as a length alone is, it would read as the 0.5 s that it falls short of.
+      {"Crackle", ToSamples(0.4996), "0.4996 s"},
       {"Limiter", ToSamples(0.5), ""},
       {"OnceClick", 10, ""},
   };

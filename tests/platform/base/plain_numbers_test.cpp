@@ -25,8 +25,20 @@ TEST(PlainNumbers, ReadAsPeopleWriteThemAcrossTheRange) {
   for (const auto& [seconds, words] : durations) EXPECT_EQ(Duration(seconds), words) << seconds;
 
   const std::pair<double, std::string_view> numbers[] = {
-      {0.04, "0.04"}, {0.0001234, "0.000123"}, {4, "4"},
-      {15.6, "15.6"}, {4000, "4000"},          {-2.5, "-2.5"},
+      {0.04, "0.04"},
+      {0.0001234, "0.000123"},
+      {4, "4"},
+      {15.6, "15.6"},
+      {4000, "4000"},
+      {-2.5, "-2.5"},
+      {999999999, "10^9"},
+      {123456789, "123456789"},
+      {1e20, "10^20"},
+      {-1.5e20, "-1.5 × 10^20"},
+      {1e300, "10^300"},
+      {0.000001, "0.000001"},
+      {2.5e-9, "2.5 × 10^-9"},
+      {-1e-300, "-10^-300"},
   };
   for (const auto& [number, words] : numbers) EXPECT_EQ(Rounded(number), words) << number;
 
@@ -37,6 +49,27 @@ TEST(PlainNumbers, ReadAsPeopleWriteThemAcrossTheRange) {
       {10000000, "10 MHz"},
   };
   for (const auto& [hertz, words] : rates) EXPECT_EQ(Frequency(hertz), words) << hertz;
+}
+
+TEST(PlainNumbers, SideBySideTakeTheDigitsThatTellThemApartAndNoMore) {
+  const struct {
+    double first, second;
+    std::pair<std::string, std::string> words;
+  } lengths[] = {
+      {1.997, 2, {"1.997 s", "2 s"}},
+      {600.001, 600, {"600.001 s", "600 s"}},
+      {0.06401, 0.064, {"64.01 ms", "64 ms"}},
+      // Those that read apart keep three digits, whatever their units.
+      {1.997, 7.2, {"2 s", "7.2 s"}},
+      {0.0999, 0.1, {"99.9 ms", "0.1 s"}},
+      // Equal ones read alike, however many digits are tried.
+      {2, 2, {"2 s", "2 s"}},
+  };
+  for (const auto& [first, second, words] : lengths) {
+    EXPECT_EQ(SideBySide(first, second, Duration), words) << first;
+  }
+  EXPECT_EQ(SideBySide(1.0001e20, 1e20, Rounded),
+            (std::pair<std::string, std::string>("1.0001 × 10^20", "10^20")));
 }
 
 }  // namespace

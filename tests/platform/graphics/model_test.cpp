@@ -133,6 +133,8 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
   unsized.replace(8, 4, std::string{static_cast<char>(unsized.size()), 0, 0, 0});
   std::string first_version = whole;
   first_version[4] = 1;
+  std::string seventh_version = whole;
+  seventh_version[4] = 7;
   std::string no_version = whole;
   no_version.replace(4, 4, "xxxx");
   constexpr std::string_view kBuffer = R"("byteLength": 48)";
@@ -168,7 +170,10 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
       {SmallGlb(R"("version": "2.0")", R"("version": "1.0")"),
        "it is glTF 1.0, and only glTF 2.0 is read"},
       {first_version, "it is glTF 1.0, and only glTF 2.0 is read"},
-      {no_version, "it is damaged: its header gives no version of glTF"},
+      {seventh_version, "it is damaged: its header gives version 7, which no glTF has"},
+      {no_version, "it is damaged: its header gives version 2021161080, which no glTF has"},
+      {SmallGlb(R"("translation": [0, 1, 0])", R"("translation": [0, 1e20, 0])"),
+       "the number 10^20 is out of range"},
   };
   ModelLibrary library(paths_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
