@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 
 #include "support/small_model.h"
@@ -18,6 +19,31 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+
+// The box round the strongly red pixels of a picture, such as the small model's.
+struct Extent {
+  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty where right < left
+};
+
+Extent RedExtent(const std::filesystem::path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  Extent extent{width, height, -1, -1};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const png_byte* pixel = &pixels[3 * (y * width + x)];
+      if (pixel[0] < 2 * std::max(pixel[1], pixel[2]) + 40) continue;
+      extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                std::max(extent.bottom, y)};
+    }
+  }
+  return extent;
+}
 
 class Programs : public testing::Test {
  protected:
@@ -200,6 +226,45 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
     }
     EXPECT_THAT(printed, testing::ElementsAreArray(lines)) << file;
     EXPECT_EQ(home_.Read(picture).starts_with("\x89PNG"), exit_code == 0) << file;
+  }
+}
+
+// A model in millimetres is a thousand times too large, and one in kilometres a thousand times too
+// small; either is framed as the same model in metres is. A camera node's view looks on from where
+// the node is, here within the model's reach, however large the node's scale has made it.
+TEST_F(Programs, APortraitDrawsAModelWholeInAnyUnits) {
+  const struct {
+    std::string_view view;
+    std::vector<std::string_view> scales;  // the first in metres
+  } cases[] = {{"front-quarter", {"1", "1000", "0.001"}}, {"eye --fov 90", {"1", "100000"}}};
+  for (const auto& [view, scales] : cases) {
+    std::vector<Extent> extents;
+    for (const std::string_view scale : scales) {
+      const std::string file = fmt::format("{}/ZX10.glb", scale);
+      home_.Write(file, SmallGlb({{R"("translation": [0, 1, 0], "children": [1])",
+                                   fmt::format(R"("translation": [0, {0}, 0], "scale": [{0}, {0}, )"
+                                               R"({0}], "children": [1, 2])",
+                                               scale)},
+                                  {"\"translation\": [2, 0, 0]}",
+                                   R"("translation": [2, 0, 0]}, {"name": "eye", )"
+                                   R"("translation": [0, 0, 1.8]})"}}));
+      const std::string picture = fmt::format("{}-{}.png", file, view.substr(0, 3));
+      EXPECT_EQ(Launch(fmt::format("motorhum-portrait {} {} --views {} --size 96x64", file, picture,
+                                   view),
+                       "ASAN_OPTIONS=detect_leaks=0"),
+                0)
+          << output_;
+      extents.push_back(RedExtent(home_ / picture));
+    }
+    const Extent& metres = extents.front();
+    ASSERT_GT(metres.right - metres.left, 48) << view << ": the model fills most of the picture";
+    for (std::size_t i = 1; i < extents.size(); ++i) {
+      SCOPED_TRACE(fmt::format("{} at a scale of {}", view, scales[i]));
+      EXPECT_NEAR(extents[i].left, metres.left, 1);
+      EXPECT_NEAR(extents[i].top, metres.top, 1);
+      EXPECT_NEAR(extents[i].right, metres.right, 1);
+      EXPECT_NEAR(extents[i].bottom, metres.bottom, 1);
+    }
   }
 }
 

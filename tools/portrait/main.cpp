@@ -117,6 +117,25 @@ Viewpoint ViewpointFor(const std::string& view, const Options& options,
   return viewpoint;
 }
 
+// The app's depths suit a model in metres. A model in other units gets them scaled, in the same
+// ratio, until it lies between them: in millimetres its far side would lie past the far plane, and
+// in kilometres all of it before the near one. A view from within the model moves them only out.
+// The depths are in the viewpoint's own units, which a camera node's scale changes.
+void ReachRound(const Bounds& bounds, Viewpoint& viewpoint) {
+  const float unit = glm::length(Vec3{viewpoint.to_world[0]});
+  const float distance = glm::distance(Vec3{viewpoint.to_world[3]}, bounds.center()) / unit;
+  const float radius = glm::length(bounds.size()) / 2 / unit;
+  const float near_side = distance - radius;  // 0 or less with the eye inside the model's sphere
+  float scale = 1;
+  if (distance + radius > viewpoint.farthest) {
+    scale = (distance + radius) / viewpoint.farthest;
+  } else if (near_side > 0 && near_side < viewpoint.nearest) {
+    scale = near_side / viewpoint.nearest;
+  }
+  viewpoint.nearest *= scale;
+  viewpoint.farthest *= scale;
+}
+
 void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
   const int line = tile.size.width * Bitmap::kChannels;
   for (int y = 0; y < tile.size.height; ++y) {
@@ -126,7 +145,8 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
 }
 
 // The model is read as the app reads a user's model of the file's name, and warned of in the same
-// words: the picture frames it whatever its size, so only a warning tells that the app will not.
+// words: the picture frames it whole whatever its size, so only a warning tells that the app will
+// not.
 // Returns the exit code: 1 when the model cannot be read, and nothing is drawn.
 int Portray(Options options) {
   World world;
@@ -163,6 +183,7 @@ int Portray(Options options) {
   const RenderTarget target(tile, {});
   for (int i = 0; i < count; ++i) {
     shot.viewpoint = ViewpointFor(options.views[i], options, vehicle);
+    ReachRound(vehicle.model().bounds, shot.viewpoint);
     renderer.Draw(shot, target.surface());
     Paste(target.surface().Read(), i % columns, i / columns, sheet);
   }
