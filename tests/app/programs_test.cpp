@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "support/small_model.h"
@@ -59,16 +60,33 @@ class Programs : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Where the build put the made clips and models.
+  static std::filesystem::path Made() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+           "share/motorhum";
+  }
+
   TempFolder home_;
   std::string output_;
 };
 
-TEST_F(Programs, AllGiveHelpAndTheirVersion) {
-  for (const std::string program :
-       {"motorhum", "motorhum-assets", "motorhum-bench", "motorhum-make-assets", "motorhum-monkey",
-        "motorhum-portrait", "motorhum-replay"}) {
+TEST_F(Programs, AllGiveHelpThatSaysWhatTheyDoAndTheirVersion) {
+  const std::pair<std::string, std::string_view> programs[] = {
+      {"motorhum", "The engine sound of ten cars and eight motorbikes.\n"},
+      {"motorhum-assets",
+       "Says what each recording of your own must be, and checks a folder of your own recordings "
+       "and models as the app reads it; also makes Motorhum's own clips and models\n"},
+      {"motorhum-bench", "benchmark "},
+      {"motorhum-make-assets", "Makes Motorhum's clips and models\n"},
+      {"motorhum-monkey", "Works Motorhum at random and checks that it holds up.\n"},
+      {"motorhum-portrait",
+       "Draws a model into a PNG, and warns of it as the app would; exits 1 if it cannot be "
+       "read.\n"},
+      {"motorhum-replay", "Plays a script against Motorhum in simulated time.\n"},
+  };
+  for (const auto& [program, does] : programs) {
     EXPECT_EQ(Launch(program + " --help"), 0) << program;
-    EXPECT_THAT(output_, HasSubstr("--"));
+    EXPECT_THAT(output_, AllOf(StartsWith(does), HasSubstr("--")));
     EXPECT_EQ(Launch(program + " --version"), 0) << program;
     EXPECT_THAT(output_, testing::MatchesRegex(program + " [0-9.]+\n"));
   }
@@ -164,8 +182,7 @@ TEST_F(Programs, TheAssetsListKeepsThePlayersOfOneSceneAndNamesTheScenesForAWron
 }
 
 TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
-  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                    "share/motorhum";
+  const std::filesystem::path made = Made();
   std::filesystem::create_directories(home_ / "good/clips");
   std::filesystem::copy(made / "clips/AudioIdling.wav", home_ / "good/clips");
   EXPECT_EQ(Launch("motorhum-assets check good"), 0) << output_;
@@ -184,14 +201,15 @@ TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
 // It frames a model whatever its size, so that only the app's own warnings tell how the app will
 // draw it.
 TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefuses) {
-  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                    "share/motorhum";
+  const std::filesystem::path made = Made();
   std::filesystem::create_directories(home_ / "made");
   std::filesystem::copy(made / "models/ZX10.glb", home_ / "made");
   home_.Write("big/ZX10.glb", SmallGlb(R"("translation": [0, 1, 0])",
                                        R"("translation": [0, 1, 0], "scale": [100, 100, 100])"));
   home_.Write("old/H2.glb", SmallGlb(R"("version": "2.0")", R"("version": "1.0")"));
   home_.Write("misspelt/zx10.glb", SmallGlb());
+  std::filesystem::create_directories(home_ / "fifo");
+  ASSERT_EQ(mkfifo((home_ / "fifo/ZX10.glb").c_str(), 0600), 0);
   const struct {
     std::string file;
     int exit_code;
@@ -206,6 +224,9 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
       {"misspelt/zx10.glb",
        0,
        {"no vehicle or place is called zx10, so it is not read; docs/models.md names the models"}},
+      {"fifo/ZX10.glb",
+       1,
+       {"it is neither a file nor a folder, so it is not read; docs/models.md names the models"}},
   };
   for (const auto& [file, exit_code, warnings] : cases) {
     const std::string picture = file + ".png";
@@ -226,6 +247,25 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
     }
     EXPECT_THAT(printed, testing::ElementsAreArray(lines)) << file;
     EXPECT_EQ(home_.Read(picture).starts_with("\x89PNG"), exit_code == 0) << file;
+  }
+}
+
+TEST_F(Programs, APortraitSaysWhyItCannotWriteItsPicture) {
+  std::filesystem::create_directories(home_ / "made");
+  std::filesystem::copy(Made() / "models/ZX10.glb", home_ / "made");
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"absent/out.png", "its folder does not exist"},
+      {"made", "it is a folder"},
+      {"made/ZX10.glb/out.png", "a part of its path is a file, not a folder"},
+      {"/dev/full", "the disk is full"},
+      {std::string(300, 'x') + ".png", "file name too long"},  // in the system's words
+  };
+  for (const auto& [out, reason] : cases) {
+    EXPECT_EQ(Launch(fmt::format("motorhum-portrait made/ZX10.glb {} --size 16x16", out),
+                     "ASAN_OPTIONS=detect_leaks=0"),
+              1)
+        << out;
+    EXPECT_EQ(output_, fmt::format("error: {}: it cannot be written: {}\n", out, reason));
   }
 }
 

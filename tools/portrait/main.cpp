@@ -1,6 +1,5 @@
 // motorhum-portrait: draws a model from one or several sides into a PNG, without a window.
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/asset_paths.h"
+#include "platform/base/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/compose_shot.h"
 #include "platform/graphics/light.h"
@@ -151,7 +151,9 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
 int Portray(Options options) {
   World world;
   world.models().InspectWith(LackingParts);
-  AssetPaths{}.ReadsAsModel(options.model);
+  // What is no file, such as a fifo, the app would not read, and its warning says why. A file it
+  // would not read for its name is drawn all the same.
+  if (!AssetPaths{}.ReadsAsModel(options.model) && !is_regular_file(options.model)) return 1;
   const auto model = world.models().LoadFile(options.model.stem().string(), options.model);
   if (model->nodes.empty()) return 1;  // and the warning says why
   auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(model);
@@ -233,6 +235,6 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
   return motorhum::Portray(options);
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "%s\n", error.what());
+  motorhum::log::Error("{}", error.what());
   return 1;
 }
