@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "support/small_model.h"
@@ -18,6 +20,31 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+
+// The box round the strongly red pixels of a picture, such as the small model's.
+struct Extent {
+  int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty where right < left
+};
+
+Extent RedExtent(const std::filesystem::path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) return {};
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  Extent extent{width, height, -1, -1};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const png_byte* pixel = &pixels[3 * (y * width + x)];
+      if (pixel[0] < 2 * std::max(pixel[1], pixel[2]) + 40) continue;
+      extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                std::max(extent.bottom, y)};
+    }
+  }
+  return extent;
+}
 
 class Programs : public testing::Test {
  protected:
@@ -33,16 +60,33 @@ class Programs : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Where the build put the made clips and models.
+  static std::filesystem::path Made() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+           "share/motorhum";
+  }
+
   TempFolder home_;
   std::string output_;
 };
 
-TEST_F(Programs, AllGiveHelpAndTheirVersion) {
-  for (const std::string program :
-       {"motorhum", "motorhum-assets", "motorhum-bench", "motorhum-make-assets", "motorhum-monkey",
-        "motorhum-portrait", "motorhum-replay"}) {
+TEST_F(Programs, AllGiveHelpThatSaysWhatTheyDoAndTheirVersion) {
+  const std::pair<std::string, std::string_view> programs[] = {
+      {"motorhum", "The engine sound of ten cars and eight motorbikes.\n"},
+      {"motorhum-assets",
+       "Says what each recording of your own must be, and checks a folder of your own recordings "
+       "and models as the app reads it; also makes Motorhum's own clips and models\n"},
+      {"motorhum-bench", "benchmark "},
+      {"motorhum-make-assets", "Makes Motorhum's clips and models\n"},
+      {"motorhum-monkey", "Works Motorhum at random and checks that it holds up.\n"},
+      {"motorhum-portrait",
+       "Draws a model into a PNG, and warns of it as the app would; exits 1 if it cannot be "
+       "read.\n"},
+      {"motorhum-replay", "Plays a script against Motorhum in simulated time.\n"},
+  };
+  for (const auto& [program, does] : programs) {
     EXPECT_EQ(Launch(program + " --help"), 0) << program;
-    EXPECT_THAT(output_, HasSubstr("--"));
+    EXPECT_THAT(output_, AllOf(StartsWith(does), HasSubstr("--")));
     EXPECT_EQ(Launch(program + " --version"), 0) << program;
     EXPECT_THAT(output_, testing::MatchesRegex(program + " [0-9.]+\n"));
   }
@@ -138,8 +182,7 @@ TEST_F(Programs, TheAssetsListKeepsThePlayersOfOneSceneAndNamesTheScenesForAWron
 }
 
 TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
-  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                    "share/motorhum";
+  const std::filesystem::path made = Made();
   std::filesystem::create_directories(home_ / "good/clips");
   std::filesystem::copy(made / "clips/AudioIdling.wav", home_ / "good/clips");
   EXPECT_EQ(Launch("motorhum-assets check good"), 0) << output_;
@@ -158,14 +201,15 @@ TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
 // It frames a model whatever its size, so that only the app's own warnings tell how the app will
 // draw it.
 TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefuses) {
-  const auto made = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                    "share/motorhum";
+  const std::filesystem::path made = Made();
   std::filesystem::create_directories(home_ / "made");
   std::filesystem::copy(made / "models/ZX10.glb", home_ / "made");
   home_.Write("big/ZX10.glb", SmallGlb(R"("translation": [0, 1, 0])",
                                        R"("translation": [0, 1, 0], "scale": [100, 100, 100])"));
   home_.Write("old/H2.glb", SmallGlb(R"("version": "2.0")", R"("version": "1.0")"));
   home_.Write("misspelt/zx10.glb", SmallGlb());
+  std::filesystem::create_directories(home_ / "fifo");
+  ASSERT_EQ(mkfifo((home_ / "fifo/ZX10.glb").c_str(), 0600), 0);
   const struct {
     std::string file;
     int exit_code;
@@ -180,6 +224,9 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
       {"misspelt/zx10.glb",
        0,
        {"no vehicle or place is called zx10, so it is not read; docs/models.md names the models"}},
+      {"fifo/ZX10.glb",
+       1,
+       {"it is neither a file nor a folder, so it is not read; docs/models.md names the models"}},
   };
   for (const auto& [file, exit_code, warnings] : cases) {
     const std::string picture = file + ".png";
@@ -200,6 +247,64 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
     }
     EXPECT_THAT(printed, testing::ElementsAreArray(lines)) << file;
     EXPECT_EQ(home_.Read(picture).starts_with("\x89PNG"), exit_code == 0) << file;
+  }
+}
+
+TEST_F(Programs, APortraitSaysWhyItCannotWriteItsPicture) {
+  std::filesystem::create_directories(home_ / "made");
+  std::filesystem::copy(Made() / "models/ZX10.glb", home_ / "made");
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"absent/out.png", "its folder does not exist"},
+      {"made", "it is a folder"},
+      {"made/ZX10.glb/out.png", "a part of its path is a file, not a folder"},
+      {"/dev/full", "the disk is full"},
+      {std::string(300, 'x') + ".png", "file name too long"},  // in the system's words
+  };
+  for (const auto& [out, reason] : cases) {
+    EXPECT_EQ(Launch(fmt::format("motorhum-portrait made/ZX10.glb {} --size 16x16", out),
+                     "ASAN_OPTIONS=detect_leaks=0"),
+              1)
+        << out;
+    EXPECT_EQ(output_, fmt::format("error: {}: it cannot be written: {}\n", out, reason));
+  }
+}
+
+// A model in millimetres is a thousand times too large, and one in kilometres a thousand times too
+// small; either is framed as the same model in metres is. A camera node's view looks on from where
+// the node is, here within the model's reach, however large the node's scale has made it.
+TEST_F(Programs, APortraitDrawsAModelWholeInAnyUnits) {
+  const struct {
+    std::string_view view;
+    std::vector<std::string_view> scales;  // the first in metres
+  } cases[] = {{"front-quarter", {"1", "1000", "0.001"}}, {"eye --fov 90", {"1", "100000"}}};
+  for (const auto& [view, scales] : cases) {
+    std::vector<Extent> extents;
+    for (const std::string_view scale : scales) {
+      const std::string file = fmt::format("{}/ZX10.glb", scale);
+      home_.Write(file, SmallGlb({{R"("translation": [0, 1, 0], "children": [1])",
+                                   fmt::format(R"("translation": [0, {0}, 0], "scale": [{0}, {0}, )"
+                                               R"({0}], "children": [1, 2])",
+                                               scale)},
+                                  {"\"translation\": [2, 0, 0]}",
+                                   R"("translation": [2, 0, 0]}, {"name": "eye", )"
+                                   R"("translation": [0, 0, 1.8]})"}}));
+      const std::string picture = fmt::format("{}-{}.png", file, view.substr(0, 3));
+      EXPECT_EQ(Launch(fmt::format("motorhum-portrait {} {} --views {} --size 96x64", file, picture,
+                                   view),
+                       "ASAN_OPTIONS=detect_leaks=0"),
+                0)
+          << output_;
+      extents.push_back(RedExtent(home_ / picture));
+    }
+    const Extent& metres = extents.front();
+    ASSERT_GT(metres.right - metres.left, 48) << view << ": the model fills most of the picture";
+    for (std::size_t i = 1; i < extents.size(); ++i) {
+      SCOPED_TRACE(fmt::format("{} at a scale of {}", view, scales[i]));
+      EXPECT_NEAR(extents[i].left, metres.left, 1);
+      EXPECT_NEAR(extents[i].top, metres.top, 1);
+      EXPECT_NEAR(extents[i].right, metres.right, 1);
+      EXPECT_NEAR(extents[i].bottom, metres.bottom, 1);
+    }
   }
 }
 

@@ -1,14 +1,23 @@
 // What motorhum-assets list tells a user about the recording of each player.
 #include "assets/own_files/clip_list.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "core/sound_state.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "support/drive.h"
 
 namespace motorhum::sound {
 namespace {
@@ -113,6 +122,87 @@ TEST(ClipList, GivesTheScenesAndSetsThatCanSoundEachPlayerAndKeepsOneScenesPlaye
   EXPECT_THAT(Listed(listing), ElementsAre(Key("AudioStartup")));
   listing.only_scene = "Loading";
   EXPECT_THAT(Listed(listing), IsEmpty());
+}
+
+// Where a start at this speed enters the player's clip, read from its listing as
+// docs/recordings.md tells: entry i of `positions` is for the speeds from `first + i * step` to 49
+// rpm above, and a speed beyond the table takes the entry at its end.
+double ListedPosition(const nlohmann::json& player, int rpm) {
+  const std::vector<double> positions = player.at("positions");
+  const int first = player.at("positions_rpm").at("first");
+  const int step = player.at("positions_rpm").at("step");
+  const int steps = static_cast<int>(std::floor((rpm - first) / std::abs(step / 1.0)));
+  const int entry = step > 0 ? steps : -steps;
+  return positions[std::clamp(entry, 0, static_cast<int>(positions.size()) - 1)];
+}
+
+// The engine speed just before the engine entered a player's state, and where the player's clip
+// stood in the frame that it did.
+struct Entry {
+  int rpm = 0;
+  double position = 0;
+};
+
+// Runs `frame`, which takes one frame, until the engine is in the player's state.
+Entry Enter(Drive& drive, const nlohmann::json& player, const std::function<void()>& frame) {
+  const auto code = static_cast<SoundState>(player.at("code").get<int>());
+  for (int frames = 0; frames < 120; ++frames) {
+    const int rpm = drive.engine().rpm1;
+    frame();
+    if (drive.engine().itrate != code) continue;
+    for (const AudioSource* source : drive.world().audio().sources()) {
+      if (source->clip_name() == player.at("name") && source->is_playing()) {
+        return {rpm, source->position()};
+      }
+    }
+    break;
+  }
+  throw std::runtime_error("the engine did not enter " + player.at("name").get<std::string>());
+}
+
+// Falls run down their tables from a speed of their own, rises up from 1050 rpm. The clip has
+// played for a frame when it is seen, and a step of its table is allowed for that.
+TEST(ClipList, SaysWhereADriveEntersEachClipWhosePositionsItGives) {
+  const auto players = Listed({.folder = "made"});
+  const auto expect_listed = [&](std::string_view name, const Entry& entry) {
+    const nlohmann::json& player = players.at(std::string(name));
+    EXPECT_NEAR(entry.position, ListedPosition(player, entry.rpm),
+                player.at("step_ms").get<double>() / 1000)
+        << name << " from " << entry.rpm << " rpm";
+  };
+  Drive drive("MotorhumScene-ZX10");
+  const EngineState& engine = drive.engine();
+  float throttle = 0;
+  const auto push = [&] { drive.Slide("throttle", throttle += 1.5F); };  // too slow for a blip
+  const auto close = [&] { drive.Slide("throttle", throttle = 0); };
+
+  drive.StartEngine();
+  drive.Drag("throttle", 12, 0.2);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 11000; }));
+  expect_listed("AudioNFSR", Enter(drive, players.at("AudioNFSR"), [&] { drive.Lift(); }));
+  // A throttle that stands below the engine speed opens nothing. Once the falling engine has
+  // passed it, and holds one speed for a while, a nudge starts the rise at that speed.
+  drive.Slide("throttle", throttle = 41);
+  ASSERT_TRUE(drive.WaitUntil([&, last = 0]() mutable {
+    return std::exchange(last, engine.rpm1) == 6000 && last == 6000;
+  }));
+  expect_listed("AudioNSLI", Enter(drive, players.at("AudioNSLI"), push));
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(SoundState::kIdle));
+
+  drive.Tap("gear-up");
+  drive.Drag("throttle", 12, 0.2);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 10000; }));
+  expect_listed("AudioNFSRGear1", Enter(drive, players.at("AudioNFSRGear1"), close));
+  drive.Wait(0.5);
+  expect_listed("AudioNSLIGear1", Enter(drive, players.at("AudioNSLIGear1"), push));
+
+  Drive car("MotorhumScene-Mustang");
+  car.StartEngine();
+  car.Drag("throttle", 30, 0.3);
+  ASSERT_TRUE(car.WaitUntil([&] { return car.engine().rpm1 >= 7000; }));
+  expect_listed("AudioNFSRMustang",
+                Enter(car, players.at("AudioNFSRMustang"), [&] { car.Lift(); }));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv) {
   using namespace motorhum::assets;
-  return RunCommands(argc, argv, "motorhum-assets",
-                     {AddCheckCommand, AddClipsCommand, AddListCommand, AddModelsCommand});
+  return RunCommands(
+      argc, argv, "motorhum-assets",
+      "Says what each recording of your own must be, and checks a folder of your own recordings "
+      "and models as the app reads it; also makes Motorhum's own clips and models",
+      {AddCheckCommand, AddClipsCommand, AddListCommand, AddModelsCommand});
 }

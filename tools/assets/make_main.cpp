@@ -5,5 +5,6 @@
 
 int main(int argc, char** argv) {
   using namespace motorhum::assets;
-  return RunCommands(argc, argv, "motorhum-make-assets", {AddClipsCommand, AddModelsCommand});
+  return RunCommands(argc, argv, "motorhum-make-assets", "Makes Motorhum's clips and models",
+                     {AddClipsCommand, AddModelsCommand});
 }

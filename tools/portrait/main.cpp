@@ -1,6 +1,5 @@
 // motorhum-portrait: draws a model from one or several sides into a PNG, without a window.
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/asset_paths.h"
+#include "platform/base/log.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/compose_shot.h"
 #include "platform/graphics/light.h"
@@ -117,6 +117,25 @@ Viewpoint ViewpointFor(const std::string& view, const Options& options,
   return viewpoint;
 }
 
+// The app's depths suit a model in metres. A model in other units gets them scaled, in the same
+// ratio, until it lies between them: in millimetres its far side would lie past the far plane, and
+// in kilometres all of it before the near one. A view from within the model moves them only out.
+// The depths are in the viewpoint's own units, which a camera node's scale changes.
+void ReachRound(const Bounds& bounds, Viewpoint& viewpoint) {
+  const float unit = glm::length(Vec3{viewpoint.to_world[0]});
+  const float distance = glm::distance(Vec3{viewpoint.to_world[3]}, bounds.center()) / unit;
+  const float radius = glm::length(bounds.size()) / 2 / unit;
+  const float near_side = distance - radius;  // 0 or less with the eye inside the model's sphere
+  float scale = 1;
+  if (distance + radius > viewpoint.farthest) {
+    scale = (distance + radius) / viewpoint.farthest;
+  } else if (near_side > 0 && near_side < viewpoint.nearest) {
+    scale = near_side / viewpoint.nearest;
+  }
+  viewpoint.nearest *= scale;
+  viewpoint.farthest *= scale;
+}
+
 void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
   const int line = tile.size.width * Bitmap::kChannels;
   for (int y = 0; y < tile.size.height; ++y) {
@@ -126,12 +145,15 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
 }
 
 // The model is read as the app reads a user's model of the file's name, and warned of in the same
-// words: the picture frames it whatever its size, so only a warning tells that the app will not.
+// words: the picture frames it whole whatever its size, so only a warning tells that the app will
+// not.
 // Returns the exit code: 1 when the model cannot be read, and nothing is drawn.
 int Portray(Options options) {
   World world;
   world.models().InspectWith(LackingParts);
-  AssetPaths{}.ReadsAsModel(options.model);
+  // What is no file, such as a fifo, the app would not read, and its warning says why. A file it
+  // would not read for its name is drawn all the same.
+  if (!AssetPaths{}.ReadsAsModel(options.model) && !is_regular_file(options.model)) return 1;
   const auto model = world.models().LoadFile(options.model.stem().string(), options.model);
   if (model->nodes.empty()) return 1;  // and the warning says why
   auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(model);
@@ -163,6 +185,7 @@ int Portray(Options options) {
   const RenderTarget target(tile, {});
   for (int i = 0; i < count; ++i) {
     shot.viewpoint = ViewpointFor(options.views[i], options, vehicle);
+    ReachRound(vehicle.model().bounds, shot.viewpoint);
     renderer.Draw(shot, target.surface());
     Paste(target.surface().Read(), i % columns, i / columns, sheet);
   }
@@ -212,6 +235,6 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
   return motorhum::Portray(options);
 } catch (const std::exception& error) {
-  std::fprintf(stderr, "%s\n", error.what());
+  motorhum::log::Error("{}", error.what());
   return 1;
 }

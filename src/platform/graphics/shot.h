@@ -60,6 +60,9 @@ struct Viewpoint {
 
   Mat4 to_world{1};          // it looks down its -z
   float field_of_view = 40;  // vertical
+  // What lies nearer or farther than these is not drawn. They suit vehicles and places in metres.
+  float nearest = 0.05F;
+  float farthest = 3000;
 };
 
 struct Shot {

@@ -16,8 +16,6 @@
 namespace motorhum {
 namespace {
 
-constexpr float kNearest = 0.05F;
-constexpr float kFarthest = 3000;
 constexpr std::size_t kMaxLamps = 4;
 constexpr int kNoiseSide = 256;
 
@@ -159,7 +157,7 @@ Pass::Pass(const Shot& of, Size into, bool in_floor)
       mirrored(in_floor),
       eye_to_world(glm::scale(Mat4{1}, {1, mirrored ? -1 : 1, 1}) * shot.viewpoint.to_world),
       projection(glm::perspective(glm::radians(shot.viewpoint.field_of_view), size.aspect(),
-                                  kNearest, kFarthest)),
+                                  shot.viewpoint.nearest, shot.viewpoint.farthest)),
       to_clip(projection * glm::inverse(eye_to_world)) {}
 
 Shading::Shading() : noise_(MakeNoise()) {}

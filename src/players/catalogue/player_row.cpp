@@ -96,6 +96,10 @@ std::size_t PlayerRow::EntryFor(int start_rpm) const {
   return std::clamp(entry, lowest_entry, static_cast<int>(positions.size()) - 1);
 }
 
+int PlayerRow::FirstEntryRpm() const {
+  return (top_bucket > 0 ? top_bucket : kFirstBucket) * kBucketRpm;
+}
+
 const BlipBand& PlayerRow::BandFor(int start_rpm) const {
   const auto above = std::upper_bound(bands.begin() + 1, bands.end(), start_rpm,
                                       [](int at, const BlipBand& b) { return at < b.from_rpm; });

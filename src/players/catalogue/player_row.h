@@ -137,6 +137,10 @@ struct PlayerRow {
   double NeededSeconds() const { return rpm.empty() ? 0 : TableSeconds(); }
   // The position-table entry for a start at this speed, clamped to the table.
   std::size_t EntryFor(int start_rpm) const;
+  // The speed of the position table's first entry, and the speed from one entry to the next:
+  // negative where the table runs down from the top, as a fall's does.
+  int FirstEntryRpm() const;
+  int EntryStepRpm() const { return top_bucket > 0 ? -kBucketRpm : kBucketRpm; }
   double PositionFor(int start_rpm) const { return positions[EntryFor(start_rpm)]; }
   const BlipBand& BandFor(int start_rpm) const;
   // For a clip that ends this early in the RPM table: the speeds at which it is not heard, and

@@ -30,9 +30,9 @@ void AddClipsCommand(CLI::App& app, Options& options) {
 
 namespace {
 
-int Run(int argc, char** argv, const std::string& name,
+int Run(int argc, char** argv, const std::string& name, const std::string& description,
         std::initializer_list<AddCommand> commands) {
-  CLI::App app{"Makes Motorhum's clips and models", name};
+  CLI::App app{description, name};
   app.set_version_flag("--version", name + " " MOTORHUM_VERSION);
   app.require_subcommand(1);
   Options options;
@@ -43,10 +43,10 @@ int Run(int argc, char** argv, const std::string& name,
 
 }  // namespace
 
-int RunCommands(int argc, char** argv, std::string_view name,
+int RunCommands(int argc, char** argv, std::string_view name, std::string_view description,
                 std::initializer_list<AddCommand> commands) {
   try {
-    return Run(argc, argv, std::string(name), commands);
+    return Run(argc, argv, std::string(name), std::string(description), commands);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
     return 1;

@@ -27,9 +27,9 @@ using AddCommand = void (*)(CLI::App& app, Options& options);
 void AddClipsCommand(CLI::App& app, Options& options);
 void AddModelsCommand(CLI::App& app, Options& options);
 
-// Runs the program `name`, which takes one of `commands`, and returns its exit status. A failure
-// is printed after the program's name.
-int RunCommands(int argc, char** argv, std::string_view name,
+// Runs the program `name`, which does what `description` says by one of `commands`, and returns
+// its exit status. A failure is printed after the program's name.
+int RunCommands(int argc, char** argv, std::string_view name, std::string_view description,
                 std::initializer_list<AddCommand> commands);
 
 }  // namespace motorhum::assets

@@ -88,7 +88,10 @@ void ListClips(const VoiceBook& book, const ClipListing& listing, std::ostream& 
     if (row.code != 0) entry["code"] = row.code;
     if (row.step_ms != 0) entry["step_ms"] = row.step_ms;
     if (!row.rpm.empty()) entry["rpm"] = row.rpm;
-    if (!row.positions.empty()) entry["positions"] = row.positions;
+    if (!row.positions.empty()) {
+      entry["positions"] = row.positions;
+      entry["positions_rpm"] = {{"first", row.FirstEntryRpm()}, {"step", row.EntryStepRpm()}};
+    }
     if (row.started) {
       entry["clip"] = ClipPath(listing.folder, row.name).string();
       entry["loop"] = row.loop;
