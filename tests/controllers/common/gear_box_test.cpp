@@ -317,6 +317,24 @@ TEST_P(WideOpen, AThrottleLetGoAtTheShiftDownCoastsToTheIdle) {
   }
 }
 
+// Just below its top a throttle that stands still asks for nothing: the coast goes on, in neutral
+// and in gear, until the throttle moves.
+TEST_P(WideOpen, AThrottleThatStandsJustBelowItsTopLeavesTheCoastAlone) {
+  PullAway(99);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 13500; }, 5));
+  drive.Tap("gear-down");
+  ASSERT_EQ(engine.itrate, kGearCoast);
+  EXPECT_TRUE(drive.Holds(kGearCoast, 3)) << "in neutral, at " << engine.rpm1 << " rpm";
+
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kIdle, 25));
+  PullAway(100);
+  ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+  drive.Slide("throttle", 100 - std::get<0>(GetParam()).dip);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate == kGearCoast; }, 1));
+  EXPECT_TRUE(drive.Holds(kGearCoast, 2)) << "in gear, at " << engine.rpm1 << " rpm";
+}
+
 // A finger on a touch slider wavers now and then. A dip that meets the limiter's
 // flicker at its top reads as a release, and the coast that it starts must give way again.
 TEST_P(WideOpen, ADipOfTheThrottleOnTheGearLimiterLeavesItThere) {
