@@ -18,6 +18,12 @@ constexpr Push kFullThrottle{4, 4000};
 constexpr int kFullThrottleCap = 11999;
 constexpr int kReleaseFloor = 3000;
 constexpr int kIdleMargin = 500;
+// A throttle rolled back this far below the highest it stood at in a pull lets go of it, however
+// slowly it went back: a finger that eases off over seconds never moves fast enough to count.
+constexpr float kRollBack = 20;
+// A dip of the throttle on the gear limiter that is over within this many frames of the coast it
+// began leaves the engine on the limiter: the coast has yet to be heard.
+constexpr int kDipFrames = 6;
 constexpr LimiterRange kLimiter{14500, 15000};
 
 constexpr int kLaunchRpm = 8000;
@@ -73,8 +79,8 @@ void GearBox::GearUp() {
   }
 }
 
-void GearBox::GearDown() {
-  if (engine_.gear > 0) Shift(engine_.gear - 1);
+void GearBox::GearDown(bool coast) {
+  if (engine_.gear > 0) Shift(engine_.gear - 1, coast);
 }
 
 void GearBox::LaunchControlEngage() {
@@ -84,7 +90,13 @@ void GearBox::LaunchControlEngage() {
 
 void GearBox::Step() {
   StepLaunch();
-  if (ThrottleOpens()) StartRise();
+  pull_top_ = OnLoad() ? std::max(pull_top_, throttle_.position()) : throttle_.position();
+  if (engine_.itrate == SoundState::kGearCoast) ++coast_frames_;
+  if (BackToTheLimiter()) {
+    StartLimiter();
+  } else if (ThrottleOpens()) {
+    StartRise();
+  }
   if (PushedHard()) StartFullThrottle();
   if (Released()) {
     log::Debug("INside FSR Gear");
@@ -114,14 +126,25 @@ void GearBox::ShutDown() {
   engine_.bikespeed = 0;
 }
 
+bool GearBox::OnLoad() const {
+  return IsPullingInGear(engine_.itrate) || engine_.itrate == SoundState::kGearLimiter;
+}
+
 bool GearBox::ThrottleOpens() const {
   if (ilaunchCengaged_ == Launch::kDropped) return throttle_.AboveSpeed();
-  const bool standing = engine_.gear == 1 && engine_.itrate == SoundState::kGearIdle &&
+  // Any gear pulls away from rest, and a throttle that was opened before the shift, or while the
+  // engine stood in another gear, still asks for it.
+  const bool standing = engine_.gear > 0 && engine_.itrate == SoundState::kGearIdle &&
                         engine_.irpm != RevMode::kLaunch;
   // A throttle that dips on the limiter for a frame and stands at its top again takes the coast
   // that the dip began straight back up.
   const bool coasting = engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast;
-  return (standing && throttle_.Opens()) || (coasting && throttle_.AsksToRise());
+  return (standing || coasting) && throttle_.AsksToRise();
+}
+
+bool GearBox::BackToTheLimiter() const {
+  return engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast && coast_off_limiter_ &&
+         coast_frames_ <= kDipFrames && throttle_.AtTop();
 }
 
 bool GearBox::PushedHard() const {
@@ -130,9 +153,8 @@ bool GearBox::PushedHard() const {
 }
 
 bool GearBox::Released() const {
-  const bool on_load =
-      IsPullingInGear(engine_.itrate) || engine_.itrate == SoundState::kGearLimiter;
-  return on_load && throttle_.Drops() && engine_.rpm1 > kReleaseFloor;
+  const bool rolled_back = throttle_.position() <= pull_top_ - kRollBack;
+  return OnLoad() && (throttle_.Drops() || rolled_back) && engine_.rpm1 > kReleaseFloor;
 }
 
 bool GearBox::CoastedToIdle() const {
@@ -147,7 +169,7 @@ bool GearBox::ReachedLimit() const {
 
 // The road speed carries over, so the engine speed drops on the way up and climbs on the way down.
 // A shift up at the limiter pulls on in the next gear; a shift down there leaves it on the limiter.
-void GearBox::Shift(int gear) {
+void GearBox::Shift(int gear, bool coast) {
   const bool at_limiter = engine_.itrate == SoundState::kGearLimiter;
   const bool pulling = IsPullingInGear(engine_.itrate) || (at_limiter && gear > engine_.gear);
   const bool leaves_first = engine_.gear == 1;
@@ -160,7 +182,7 @@ void GearBox::Shift(int gear) {
     engine_.itrate = SoundState::kIdle;
   } else if (gear == 0 && engine_.itrate != SoundState::kGearCoast) {
     StopPulling();
-    StartCoast();
+    if (coast) StartCoast();
   } else if (gear > 0 && engine_.itrate == SoundState::kGearCoast) {
     coast_.GearChange();
     fades_.Begin(kFadeinNFSR, &coast_);
@@ -201,6 +223,8 @@ void GearBox::StartCoast() {
   coast_.Play();
   fades_.Begin(kFadeinNFSR, &coast_);
   pops_.BackfireAtFall(engine_.rpm1);
+  coast_off_limiter_ = engine_.itrate == SoundState::kGearLimiter;
+  coast_frames_ = 0;
   if (engine_.gear > 0) {
     fades_.Begin(kFadeoutNSLI, &rise());
     fades_.Begin(kFadeoutNFSI1, &full_throttle());
@@ -211,6 +235,7 @@ void GearBox::StartCoast() {
 void GearBox::StartLimiter() {
   log::Debug("INside RevLimited Gear1***************************************");
   StopPulling();
+  coast_.Stop();
   engine_.itrate = SoundState::kGearLimiter;
   engine_.irevlimitercanstart = 0;
   engine_.ivibrating = 1;

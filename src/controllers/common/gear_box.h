@@ -51,12 +51,15 @@ class GearBox : public Behaviour {
 
   // Neutral is left only from idle.
   void GearUp();
-  void GearDown();
+  // A shift down to neutral under load coasts, unless the controller takes the engine on at once.
+  void GearDown(bool coast = true);
   // The request waits for the engine to idle in first gear. A launch under way begins again.
   void LaunchControlEngage();
   void SliderClutch(float position) { clutchpos_ = position; }
 
   Launch launch() const { return ilaunchCengaged_; }
+  // In a pull or on the gear limiter.
+  bool OnLoad() const;
 
   // A frame of a running engine, after the steps of neutral.
   void Step();
@@ -67,12 +70,13 @@ class GearBox : public Behaviour {
 
  private:
   bool ThrottleOpens() const;
+  bool BackToTheLimiter() const;
   bool PushedHard() const;
   bool Released() const;
   bool CoastedToIdle() const;
   bool ReachedLimit() const;
 
-  void Shift(int gear);
+  void Shift(int gear, bool coast = true);
   void StartRise();
   void StartFullThrottle();
   void StartCoast();
@@ -108,6 +112,10 @@ class GearBox : public Behaviour {
   Text* gear_text_;
   Launch ilaunchCengaged_ = Launch::kOff;
   float clutchpos_ = 0;
+  // The highest that the throttle has stood at in the present pull.
+  float pull_top_ = 0;
+  bool coast_off_limiter_ = false;  // the coast began on the gear limiter
+  int coast_frames_ = 0;
 };
 
 }  // namespace motorhum

@@ -58,7 +58,12 @@ void BikeMachine::GearUp() {
 }
 
 void BikeMachine::GearDown() {
-  if (gear_box_) gear_box_->GearDown();
+  if (!gear_box_) return;
+  // Held wide open at the speed of the limiter, a shift down to neutral goes on at the limiter.
+  const bool at_the_top = engine_.gear == 1 && gear_box_->OnLoad() && throttle_.AtTop() &&
+                          engine_.rpm1 >= set().profile().limiter.from_rpm;
+  gear_box_->GearDown(!at_the_top);
+  if (at_the_top) StartLimiter();
 }
 
 void BikeMachine::LaunchControlEngage() {
@@ -140,6 +145,11 @@ void BikeMachine::StartBlip() {
   LeaveCoast();
   SoundMachine::StartBlip();
   engine_.idlingvol = 0;
+}
+
+void BikeMachine::StartLimiter() {
+  LeaveCoast();
+  SoundMachine::StartLimiter();
 }
 
 void BikeMachine::LeaveCoast() {

@@ -1,6 +1,7 @@
 #include "players/common/tracking_player.h"
 
 #include <cmath>
+#include <limits>
 
 namespace motorhum {
 
@@ -29,11 +30,23 @@ void TrackingPlayer::PlayFromEngineSpeed() {
 
 void TrackingPlayer::PlayFromRoadSpeed(std::span<const int> speeds, float tolerance) {
   double position = source_.is_playing() ? source_.position() : 0;
+  std::size_t nearest = 0;
+  float nearest_gap = std::numeric_limits<float>::infinity();
+  bool matched = false;
   for (std::size_t step = 1; step < speeds.size(); ++step) {
-    if (std::abs(engine_.bikespeed - static_cast<float>(speeds[step])) >= tolerance) continue;
+    const float gap = std::abs(engine_.bikespeed - static_cast<float>(speeds[step]));
+    if (gap <= nearest_gap) {
+      nearest = step;
+      nearest_gap = gap;
+    }
+    if (gap >= tolerance) continue;
+    matched = true;
     position = row_.SecondsAt(step);
     Log(Moment::kMatch, speeds[step]);
   }
+  // A road speed beyond the gear's range lands where the gear comes nearest it: a shift down at
+  // speed goes to the top of the lower gear.
+  if (!matched && nearest > 0) position = row_.SecondsAt(nearest);
   PlayFrom(position);
 }
 

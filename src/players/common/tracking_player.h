@@ -28,8 +28,8 @@ class TrackingPlayer : public FadingPlayer {
 
   // Plays from where the clip has the present engine speed, or the nearest that it has.
   void PlayFromEngineSpeed();
-  // Plays from the last step whose road speed is within `tolerance` of the present one. Without
-  // such a step the clip goes on from where it stands.
+  // Plays from the last step whose road speed is within `tolerance` of the present one, or, without
+  // one, from the last of the steps nearest it. Step 0 is never compared.
   void PlayFromRoadSpeed(std::span<const int> speeds, float tolerance);
   void PlayFrom(double seconds);
 };

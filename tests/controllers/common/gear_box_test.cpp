@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -245,34 +246,67 @@ struct GearedScene {
   std::string tag;
   // The least dip that lets go of the limiter at 15000 rpm.
   float dip = 1;
+  // Where the limiter takes over in neutral.
+  int neutral_limiter = 14000;
 };
 
 void PrintTo(const GearedScene& scene, std::ostream* out) { *out << scene.tag; }
 
 const GearedScene kGearedScenes[] = {
-    {"ZX10"},      {"ZX25", 7}, {"H2"},          {"STriple"},
-    {"ZX10Split"}, {"Drag"},    {"ZX10Classic"}, {"STripleClassic"},
+    {"ZX10"},      {"ZX25", 7, 16000}, {"H2"},          {"STriple", 1, 10000},
+    {"ZX10Split"}, {"Drag"},           {"ZX10Classic"}, {"STripleClassic", 1, 10000},
 };
+
+// The gear limiter's own top.
+constexpr int kGearLimiterTop = 15000;
 
 struct WideOpen : Gears, testing::WithParamInterface<std::tuple<GearedScene, std::string>> {
   WideOpen() : Gears(std::get<0>(GetParam()).tag, std::get<1>(GetParam())) {}
 
-  // From first gear under full throttle, shifted down to neutral near the top.
-  void ShiftDownToNeutralFromTheTop() {
+  // From first gear under full throttle, shifted down to neutral near the top. Where the limiter
+  // of neutral lies lower, a throttle at its top goes straight to it, so a coast is asked for with
+  // the throttle just below.
+  void ShiftDownToNeutralFromTheTop(bool coast = true) {
     PullAway(100);
     ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 13500; }, 5));
+    if (coast && std::get<0>(GetParam()).neutral_limiter <= 13500) drive.Slide("throttle", 99);
     drive.Tap("gear-down");
-    ASSERT_EQ(engine.itrate, kGearCoast);
     ASSERT_EQ(engine.gear, 0);
+    if (coast) {
+      ASSERT_EQ(engine.itrate, kGearCoast);
+    }
   }
 
-  // The longest run of frames in the coast since then, in seconds.
-  double LongestCoastSince(double from) const {
+  // From wherever the engine is, back to the idle and up to the gear limiter in that gear, held
+  // there for half a second.
+  void OnTheGearLimiterIn(int gear) {
+    drive.Slide("throttle", 0);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+    PullAway(100);
+    for (int next = 2; next <= gear; ++next) {
+      ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+      drive.Tap("gear-up");
+    }
+    ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+    drive.Wait(0.5);
+  }
+
+  // When a trace row since then first met the condition; -1 for never.
+  double FirstSince(double from, const std::function<bool(const TraceRow::Engine&)>& met) const {
+    for (const TraceRow& row : drive.trace()) {
+      if (row.time >= from && met(*row.engine)) return row.time;
+    }
+    return -1;
+  }
+
+  // The longest run of frames in the state, or out of it, since then, in seconds.
+  double LongestRunSince(double from, SoundState state, bool in = true) const {
     double longest = 0;
     double began = -1;
     for (const TraceRow& row : drive.trace()) {
       if (row.time < from) continue;
-      if (row.engine->itrate != Code(kGearCoast)) {
+      if ((row.engine->itrate == Code(state)) != in) {
         began = -1;
       } else {
         if (began < 0) began = row.time;
@@ -284,7 +318,7 @@ struct WideOpen : Gears, testing::WithParamInterface<std::tuple<GearedScene, std
 };
 
 TEST_P(WideOpen, AShiftDownToNeutralRevsOnToTheLimiter) {
-  ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop());
+  ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop(false));
   ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 3));
   EXPECT_TRUE(IsRising(engine.itrate) || engine.itrate == kLimiter) << Code(engine.itrate);
   EXPECT_FALSE(CoastSounds());
@@ -350,12 +384,82 @@ TEST_P(WideOpen, ADipOfTheThrottleOnTheGearLimiterLeavesItThere) {
       drive.Slide("throttle", 100 - std::get<0>(GetParam()).dip);
       drive.Slide("throttle", 100);
     }
-    EXPECT_GT(LongestCoastSince(from), 0) << "no dip met the flicker at its top";
+    EXPECT_GT(LongestRunSince(from, kGearCoast), 0) << "no dip met the flicker at its top";
     drive.Wait(4);
-    EXPECT_LE(LongestCoastSince(from), 1);
+    EXPECT_LE(LongestRunSince(from, kGearLimiter, false), 0.1);
+    EXPECT_FALSE(CoastSounds());
     EXPECT_EQ(engine.itrate, kGearLimiter);
     EXPECT_EQ(engine.gear, gear);
   }
+}
+
+// Held wide open, a shift down to neutral on the gear limiter stays at the top: on the limiter of
+// neutral where the gear limiter reaches its speed, whatever the phase of the flicker, and in the
+// rise towards it where it lies higher.
+TEST_P(WideOpen, AShiftDownToNeutralOnTheGearLimiterStaysAtTheTop) {
+  const bool reaches = std::get<0>(GetParam()).neutral_limiter <= kGearLimiterTop;
+  for (int phase = 0; phase < 4; ++phase) {
+    SCOPED_TRACE(testing::Message() << "phase " << phase);
+    ASSERT_NO_FATAL_FAILURE(OnTheGearLimiterIn(1));
+    for (int frame = 0; frame < phase; ++frame) drive.Step();
+    drive.Tap("gear-down");
+    ASSERT_EQ(engine.gear, 0);
+    EXPECT_TRUE(drive.WaitFor(kLimiter, reaches ? 0.2 : 6)) << Code(engine.itrate);
+    EXPECT_FALSE(CoastSounds());
+  }
+}
+
+// However slowly a finger eases off on the gear limiter, well below where it stood it lets go.
+TEST_P(WideOpen, AThrottleRolledBackSlowlyLetsGoOfTheGearLimiter) {
+  const struct {
+    float to;
+    double seconds;
+  } rolls[] = {{1, 10}, {50, 5}};
+  for (int gear = 1; gear <= 3; ++gear) {
+    for (const auto& roll : rolls) {
+      SCOPED_TRACE(testing::Message() << "gear " << gear << ", to " << roll.to);
+      ASSERT_NO_FATAL_FAILURE(OnTheGearLimiterIn(gear));
+      const double from = drive.time();
+      drive.Drag("throttle", roll.to, roll.seconds);
+      const double passed = FirstSince(from, [](const auto& row) { return row.throttle <= 80; });
+      const double let_go =
+          FirstSince(from, [](const auto& row) { return row.itrate != Code(kGearLimiter); });
+      ASSERT_GE(passed, 0);
+      ASSERT_GE(let_go, 0) << "it held the limiter to the end";
+      EXPECT_GE(let_go, passed) << "a throttle still near its top let go";
+      EXPECT_LE(let_go - passed, 2);
+    }
+  }
+}
+
+// Any gear pulls away from rest, and a throttle held at its top through a shift still asks for the
+// pull.
+TEST_P(WideOpen, AnyGearPullsAwayFromRestAndAShiftDownTakesThePullOn) {
+  const auto pulls_in = [&](int gear) {
+    return drive.WaitUntil([&] { return engine.gear == gear && IsPullingInGear(engine.itrate); },
+                           1);
+  };
+  for (int gear = 2; gear <= kTopGear; ++gear) {
+    SCOPED_TRACE(testing::Message() << "gear " << gear);
+    drive.Slide("throttle", 0);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+    for (int shift = 0; shift < gear; ++shift) drive.Tap("gear-up");
+    ASSERT_EQ(engine.itrate, kGearIdle);
+    drive.Slide("throttle", 100);
+    EXPECT_TRUE(pulls_in(gear)) << Code(engine.itrate);
+    while (engine.gear > 1) drive.Tap("gear-down");
+    EXPECT_TRUE(pulls_in(1)) << Code(engine.itrate);
+  }
+  if (!drive.Shows("launch")) return;
+  drive.Slide("throttle", 0);
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+  ASSERT_NO_FATAL_FAILURE(HoldLaunch());
+  drive.Slide("throttle", 100);
+  drive.Wait(0.5);
+  drive.Tap("gear-up");
+  EXPECT_TRUE(pulls_in(2)) << "a shift that ends the launch, with the throttle at its top";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, WideOpen,

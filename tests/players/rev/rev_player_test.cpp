@@ -77,7 +77,10 @@ TEST_F(RevPlayer, AGearChangeCarriesTheRoadSpeedOn) {
       {"AudioNSLIGear2", 132, 8000, 133},  // 136 is exactly 4 away, and no match.
       {"AudioNSLIGear4", 100, 4500, 102},
       {"AudioNSLIGear1", 157, 15000, 158},
-      {"AudioNSLIGear3", 20, 1200, 30},  // No match at all.
+      // No match: the nearest, and the last of those as near. Step 0 is never compared.
+      {"AudioNSLIGear3", 20, 1800, 38},
+      {"AudioNSLIGear1", 200, 15000, 158},
+      {"AudioNSLIGear2", 240, 15000, 230},
   };
   for (const auto& change : cases) {
     auto& rise = Add<GearRisePlayer>(change.name);
@@ -105,18 +108,18 @@ TEST_F(RevPlayer, CoastingReadsTheRoadSpeedOfThePresentGear) {
   EXPECT_EQ(engine.rpm1, 8000);
   EXPECT_EQ(engine.bikespeed, 146);
 
-  // Too fast for first gear: the clip goes on from where it is.
+  // Too fast for first gear: the coast goes to where first gear comes nearest.
   engine.gear = 1;
   engine.bikespeed = 200;
   fall.GearChange();
   Frames(1);
-  EXPECT_EQ(engine.rpm1, 8000);
-  EXPECT_EQ(engine.bikespeed, 95);
+  EXPECT_EQ(engine.rpm1, 15000);
+  EXPECT_EQ(engine.bikespeed, 159);
 
   engine.gear = 0;
   Wait(2);
-  EXPECT_LT(engine.rpm1, 8000);
-  EXPECT_EQ(engine.bikespeed, 95);
+  EXPECT_LT(engine.rpm1, 15000);
+  EXPECT_EQ(engine.bikespeed, 159);
 }
 
 }  // namespace
