@@ -140,8 +140,7 @@ class RoadTest : public testing::TestWithParam<Ride> {
 
   // Between two times at which the engine runs.
   void Listen(double from, double to) {
-    std::vector<float> mono(drive.sound().size() / 2);
-    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = drive.sound()[2 * i];
+    const std::vector<float> mono = drive.LeftChannel();
     const measure::Sound sound = measure::Between(mono, from, to);
 
     const measure::Silence hole = measure::LongestSilence(sound);

@@ -121,6 +121,12 @@ bool Drive::Shows(std::string_view widget) {
   return found != nullptr && world().ui().TapPoint(*found).has_value();
 }
 
+std::vector<float> Drive::LeftChannel() const {
+  std::vector<float> left(sound().size() / Mixer::kChannels);
+  for (std::size_t i = 0; i < left.size(); ++i) left[i] = sound()[Mixer::kChannels * i];
+  return left;
+}
+
 double Drive::Loudness(double from, double to) const {
   const auto at = [this](double seconds) {
     return sound().begin() +

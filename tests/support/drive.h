@@ -68,6 +68,8 @@ class Drive : public FailOnLoggedError, public Replay {
   bool IsSounding(std::string_view player);
   // Whether a finger could reach the widget.
   bool Shows(std::string_view widget);
+  // The left channel of the sound, for the measures of support/sound_measures.h.
+  std::vector<float> LeftChannel() const;
   // The RMS level of the sound between two times; 1 is full scale.
   double Loudness(double from, double to) const;
   double RecentLoudness(double seconds = 0.1) { return Loudness(time() - seconds, time()); }

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 #include <fmt/format.h>
@@ -84,7 +85,7 @@ void Replay::Perform(const Cue& cue, const TakeShot& take_shot) {
     case Verb::kLift:
       return Lift();
     case Verb::kTouch:
-      return world().input().PostTouch(cue.finger, cue.point);
+      return Touch(cue.finger, cue.point);
     case Verb::kKey:
       return world().input().PostKey(cue.key, cue.down);
     case Verb::kShot:
@@ -100,6 +101,8 @@ void Replay::Step() {
   world().Step();
   MixUntil(world().audio().now());
   if (keep_trace_) trace_.push_back(Observe(frame_time));
+  landing_.clear();
+  Land();
 }
 
 void Replay::WaitUntilTime(double seconds) {
@@ -131,19 +134,52 @@ void Replay::Slide(std::string_view slider, float value) {
     throw std::runtime_error(
         fmt::format("\"{}\" runs from {} to {}", slider, found.min(), found.max()));
   }
-  const auto [finger, is_new] =
-      slider_fingers_.emplace(slider, kFirstSliderFinger + std::ssize(slider_fingers_));
+  // Until then the slider is held by a finger that is about to rise, and a new one landing in the
+  // same frame would find the throttle sprung back under it.
+  if (!lifting_.empty()) {
+    after_lift_.emplace_back([this, name = std::string(slider), value] { Slide(name, value); });
+    return;
+  }
+  const auto finger =
+      slider_fingers_.emplace(slider, kFirstSliderFinger + std::ssize(slider_fingers_)).first;
   if (!found.held()) {
     Reach(found);
-    // It may still be down where the last scene had its slider.
-    if (!is_new) world().input().PostLift(finger->second);
+    // It may still be down where the last scene had its slider. A finger still on its way down
+    // takes the slider when it lands, and a lift now would raise it again in the next frame.
+    if (IsDown(finger->second)) world().input().PostLift(finger->second);
   }
-  world().input().PostTouch(finger->second, found.PointAt(value));
+  PostTouch(finger->second, found.PointAt(value));
+}
+
+void Replay::Touch(FingerId finger, Vec2 point) {
+  if (lifting_.empty()) return PostTouch(finger, point);
+  after_lift_.emplace_back([this, finger, point] { Touch(finger, point); });
 }
 
 void Replay::Lift() {
   world().input().PostLiftAll();
   slider_fingers_.clear();
+  for (const motorhum::Touch& touch : world().input().touches()) {
+    if (touch.phase != TouchPhase::kEnded) lifting_.push_back(touch.finger);
+  }
+  lifting_.insert(lifting_.end(), landing_.begin(), landing_.end());
+}
+
+void Replay::PostTouch(FingerId finger, Vec2 point) {
+  world().input().PostTouch(finger, point);
+  landing_.push_back(finger);
+}
+
+bool Replay::IsDown(FingerId finger) {
+  const auto touches = world().input().touches();
+  const auto touch = std::ranges::find(touches, finger, &motorhum::Touch::finger);
+  return touch != touches.end() && touch->phase != TouchPhase::kEnded;
+}
+
+void Replay::Land() {
+  std::erase_if(lifting_, [this](FingerId finger) { return !IsDown(finger); });
+  if (!lifting_.empty()) return;
+  for (const auto& touch : std::exchange(after_lift_, {})) touch();
 }
 
 // The sound plays on through the delay. The frames that follow catch up, and so mix nothing.

@@ -41,7 +41,9 @@ class Replay {
   void Open(std::string_view scene);
   void Tap(std::string_view widget);
   void Press(std::string_view button);
+  // A slide, or a touch, in the frame of a lift lands once the lift has raised every finger.
   void Slide(std::string_view slider, float value);
+  void Touch(FingerId finger, Vec2 point);
   void Lift();
   void Hitch(double seconds);
 
@@ -60,11 +62,18 @@ class Replay {
   bool ended();
   void MixUntil(Samples time);
   TraceRow Observe(double frame_time);
+  void PostTouch(FingerId finger, Vec2 point);
+  bool IsDown(FingerId finger);
+  // Once the lift has raised its fingers, the touches that waited for it.
+  void Land();
 
   App app_;
   bool keep_trace_;
   Mixer* mixer_;  // null when the sound is not kept
   std::map<std::string, FingerId, std::less<>> slider_fingers_;
+  std::vector<FingerId> landing_;  // in this frame
+  std::vector<FingerId> lifting_;  // that a lift has yet to raise
+  std::vector<std::function<void()>> after_lift_;
   std::vector<TraceRow> trace_;
   std::vector<float> sound_;
   bool aborted_ = false;

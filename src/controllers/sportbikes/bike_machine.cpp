@@ -136,9 +136,12 @@ void BikeMachine::BeginIdle() {
   SoundMachine::BeginIdle();
 }
 
+// The idle fades out under a rise or a blip, so the next idle return starts it from silence, as
+// its fade-in does; at full volume it would sound for one frame and drop.
 void BikeMachine::StartRise() {
   LeaveCoast();
   SoundMachine::StartRise();
+  engine_.idlingvol = 0;
 }
 
 void BikeMachine::StartBlip() {

@@ -1,7 +1,5 @@
 #include "players/common/fading_player.h"
 
-#include <utility>
-
 namespace motorhum {
 
 FadingPlayer::FadingPlayer(Object& object, const PlayerRow& row, EngineState& holder, RunState& run)
@@ -15,7 +13,11 @@ FadingPlayer::FadingPlayer(Object& object, const PlayerRow& row, EngineState& ho
 void FadingPlayer::Fadeout() {
   if (!out_flag_) return;
   const FadeRule& fade = *row_.fade;
-  const double before = std::exchange(counter_, counter_ - fade.step);
+  // Below its floor the counter has ended a fade-out already. Each further step would cost the
+  // next fade-in one more tick of silence, and a burst of short rises would leave a running engine
+  // unheard for a second.
+  const double before = counter_;
+  if (counter_ >= fade.floor) counter_ -= fade.step;
   Log(Moment::kFadeOut, counter_, before);
   fading_out_ = counter_ > fade.floor;
   if (fading_out_) {
@@ -32,7 +34,9 @@ void FadingPlayer::Fadein() {
   if (!in_flag_) return;
   const FadeRule& fade = *row_.fade;
   double& counter = in_counter();
-  const double before = std::exchange(counter, counter + fade.step);
+  // The same above full volume, where each step would hold off the next fade-out by a tick.
+  const double before = counter;
+  if (counter <= 1) counter += fade.step;
   Log(Moment::kFadeIn, counter, before);
   if (counter < 1) {
     source_.set_volume(static_cast<float>(counter));

@@ -37,7 +37,8 @@ class FadingPlayer : public SamplePlayer {
 
   int* out_flag_ = nullptr;
   int* in_flag_ = nullptr;
-  // Only a rise's start resets it: a fade that finds it at its goal ends at its first tick.
+  // Only a rise's start resets it. A fade that finds it at its goal ends at its first tick, a step
+  // past it, where any finished fade leaves it; one that finds it past its goal leaves it there.
   double counter_ = 1;
   double second_counter_ = 1;
   bool fading_out_ = false;

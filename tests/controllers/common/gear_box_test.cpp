@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_source.h"
 #include "support/drive.h"
 #include "support/places.h"
 
@@ -349,6 +350,30 @@ TEST_P(WideOpen, AThrottleLetGoAtTheShiftDownCoastsToTheIdle) {
     if (row.time < lifted) continue;
     ASSERT_THAT(row.engine->itrate, testing::AnyOf(Code(kGearCoast), Code(kIdle))) << row.time;
   }
+}
+
+// The idle fades in from silence after the rise out of the coast, and never sounds first at full
+// volume for a frame.
+TEST_P(WideOpen, TheIdleAfterTheRiseOutOfTheCoastInNeutralOnlyEverFadesIn) {
+  ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop());
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 3));
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kIdle, 25));
+  const auto idle_volume = [&] {
+    for (const AudioSource* source : drive.world().audio().sources()) {
+      if (source->is_playing() && source->clip_name().find("Idling") != std::string::npos) {
+        return source->volume();
+      }
+    }
+    return -1.F;
+  };
+  float last = idle_volume();
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    drive.Step();
+    ASSERT_GE(idle_volume(), last) << "at " << drive.time() << " s";
+    last = idle_volume();
+  }
+  EXPECT_EQ(last, 1);
 }
 
 // Just below its top a throttle that stands still asks for nothing: the coast goes on, in neutral

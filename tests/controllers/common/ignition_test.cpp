@@ -194,8 +194,7 @@ TEST(Ignition, TheIdleFollowsTheStarterOnTimeThroughAHitch) {
     }));
     EXPECT_NEAR(drive.time() - pressed, starter, 0.05);
     drive.Wait(0.5);
-    std::vector<float> left(drive.sound().size() / 2);
-    for (std::size_t i = 0; i < left.size(); ++i) left[i] = drive.sound()[2 * i];
+    const std::vector<float> left = drive.LeftChannel();
     EXPECT_LT(measure::LongestSilence(measure::Between(left, pressed + 0.1, drive.time())).seconds,
               0.03);
   }

@@ -67,6 +67,19 @@ TEST_F(Idle, FadesOutAndInByTheRuleOfItsRow) {
   }
 }
 
+// However many fades of one way start on a counter that is already past their goal, the next fade
+// the other way takes no longer than after one: a rise started again and again leaves no silence.
+TEST_F(Idle, AFadePastItsGoalLeavesTheCounterWhereTheFirstLeftIt) {
+  auto& idle = Add<IdlePlayer>("AudioIdling");
+  const auto out = [&] { return Ticks(engine.ifadeoutidling, [&] { idle.Fadeout(); }); };
+  const auto in = [&] { return Ticks(engine.ifadeinidling, [&] { idle.Fadein(); }); };
+  EXPECT_EQ(out(), 11);
+  for (int again = 0; again < 20; ++again) EXPECT_EQ(out(), 1);
+  EXPECT_EQ(in(), 11);
+  for (int again = 0; again < 20; ++again) EXPECT_EQ(in(), 1);
+  EXPECT_EQ(out(), 12);  // from a step past full volume, as after one fade-in at its goal
+}
+
 TEST_F(Idle, TheF488sLoopRunsOnThroughAFadeOutAndAStartKeepsItsVolume) {
   auto& idle = Add<IdlePlayer>("AudioIdlingF488");
   idle.Play();
