@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_source.h"
+#include "players/rev/gear_player.h"
 #include "support/drive.h"
 #include "support/places.h"
 
@@ -239,6 +242,19 @@ TEST_F(Gears, AReleaseStartsTheCoastsFadeOnce) {
   ASSERT_TRUE(drive.WaitFor(kGearCoast, 0.1));
   drive.Wait(0.1);
   EXPECT_NEAR(coast.volume(), 0.6, 0.05);  // a tenth a frame, full in a sixth of a second
+}
+
+// Just below its top a throttle that stands still lets the coast in neutral run down until the
+// speed falls far enough below it for a blip, and the coast's clip ends there.
+TEST_F(Gears, ACoastInNeutralThatEndsInABlipTakesItsClipAlong) {
+  PullAway(99);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 13500; }, 5));
+  drive.Tap("gear-down");
+  ASSERT_EQ(engine.itrate, kGearCoast);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 25));
+  EXPECT_EQ(engine.itrate, kBlip);
+  drive.Wait(0.5);
+  EXPECT_FALSE(CoastSounds());
 }
 
 // A throttle held wide open answers from the coast in gear, whichever way the coast began: a shift
@@ -490,6 +506,67 @@ TEST_P(WideOpen, AnyGearPullsAwayFromRestAndAShiftDownTakesThePullOn) {
 INSTANTIATE_TEST_SUITE_P(Sets, WideOpen,
                          testing::Combine(testing::ValuesIn(kGearedScenes),
                                           testing::Values("0", "1")));
+
+// A change of gear carries the road speed on, at every point of every gear's pull, whether the
+// throttle is wide open or half open: a shift up never takes the engine below half its speed, a
+// shift down never below four fifths of it, and where the road speed lies beyond the new gear's
+// range the engine lands where that gear comes nearest it.
+struct GearChange : Gears,
+                    testing::WithParamInterface<std::tuple<std::string, std::string, float>> {
+  GearChange() : Gears(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+  // The road speed of the rise of that gear nearest to this one; the first entry is never sought.
+  float NearestSpeedIn(int gear, float speed) {
+    float nearest = -1;
+    drive.world().root().ForEach<GearRisePlayer>([&](const GearRisePlayer& player) {
+      const PlayerRow& row = player.row();
+      if (row.family != Family::kGearRise || row.gear != gear || nearest >= 0) return;
+      for (std::size_t step = 1; step < row.speeds.front().size(); ++step) {
+        const auto entry = static_cast<float>(row.speeds.front()[step]);
+        if (nearest < 0 || std::abs(entry - speed) < std::abs(nearest - speed)) nearest = entry;
+      }
+    });
+    return nearest;
+  }
+
+  void ChangeTo(int gear) {
+    const int from = engine.gear;
+    const int rpm = engine.rpm1;
+    const float speed = engine.bikespeed;
+    SCOPED_TRACE(testing::Message() << "from gear " << from << " at " << rpm << " rpm and " << speed
+                                    << " to gear " << gear);
+    drive.Press(gear > from ? "gear-up" : "gear-down");
+    ASSERT_EQ(engine.gear, gear);
+    if (gear > from) {
+      EXPECT_GE(engine.rpm1, rpm / 2);
+    } else if (engine.itrate != kGearLimiter) {
+      EXPECT_GE(engine.rpm1, rpm * 4 / 5);
+    }
+    if (std::abs(engine.bikespeed - speed) >= 4) {
+      EXPECT_EQ(engine.bikespeed, NearestSpeedIn(gear, speed));
+    }
+  }
+};
+
+TEST_P(GearChange, CarriesTheRoadSpeedOnAtEveryPointOfEachPull) {
+  PullAway(std::get<2>(GetParam()));
+  for (int gear = 1; gear <= kTopGear; ++gear) {
+    // Every half second of the pull a change, and straight back: up from first, down elsewhere.
+    const int other = gear == 1 ? 2 : gear - 1;
+    for (int half_seconds = 0; half_seconds < 40; ++half_seconds) {
+      drive.Wait(0.5);
+      if (!IsPullingInGear(engine.itrate)) break;
+      ASSERT_NO_FATAL_FAILURE(ChangeTo(other));
+      ASSERT_NO_FATAL_FAILURE(ChangeTo(gear));
+    }
+    ASSERT_TRUE(drive.WaitFor(kGearLimiter)) << "in gear " << gear;
+    if (gear < kTopGear) drive.Tap("gear-up");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bikes, GearChange,
+                         testing::Combine(testing::Values("ZX10", "ZX25", "H2", "STriple", "Drag"),
+                                          testing::Values("0", "1"), testing::Values(100, 50)));
 
 // The tunnel's reverb stays through a launch, five gears, their limiter and the coast home.
 TEST_F(Gears, EveryClipOfTheGearsSoundsInThePlace) {
