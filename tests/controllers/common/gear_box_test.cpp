@@ -372,6 +372,7 @@ TEST_P(WideOpen, AThrottleLetGoAtTheShiftDownCoastsToTheIdle) {
 // volume for a frame.
 TEST_P(WideOpen, TheIdleAfterTheRiseOutOfTheCoastInNeutralOnlyEverFadesIn) {
   ASSERT_NO_FATAL_FAILURE(ShiftDownToNeutralFromTheTop());
+  drive.Slide("throttle", 100);
   ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 3));
   drive.Lift();
   ASSERT_TRUE(drive.WaitFor(kIdle, 25));
