@@ -470,8 +470,8 @@ TEST_F(Clips, ThatAreTaggedAreReadAsTheyAreBare) {
           {fmt::format("{}{}.{}", name, kind, kind), after ? bare + tag : tag + bare, length});
     }
   }
-  // Taken for a tag's header, its bytes 5 to 9 would give a footer and a length that end the tag
-  // at 11221, where two frame headers stand, a frame apart, among samples of -1.
+  // Read as a tag's header, its bytes 5 to 9 would give a footer and a length that end the tag at
+  // 11221, where two frame headers stand a frame apart, among samples of -1: it is neither.
   std::string frame_like = folder_.Read("Bare.wav");
   ASSERT_EQ(frame_like.substr(5, 5), std::string("\x56\0\0WA", 5));
   frame_like.replace(11221, 2 * kLayer3Frame, MpegFrames(kLayer3, kLayer3Frame, 2, '\xFF'));
