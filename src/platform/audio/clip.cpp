@@ -397,9 +397,7 @@ bool EndsInsideItsHeader(std::string_view head, std::uint64_t size,
 bool IsOggFlac(std::string_view head) {
   if (!head.starts_with(kOgg.begins) || head.size() < kOgg.least_header) return false;
   const std::size_t packet = kOgg.least_header + static_cast<unsigned char>(head[26]);
-  return head.size() >= packet && head.substr(packet).starts_with(
-                                      "\x7F"
-                                      "FLAC");
+  return head.size() >= packet && head.substr(packet).starts_with("\177FLAC");
 }
 
 // libsndfile speaks of its own insides, so what it says of a file is put in plain words. A file
