@@ -22,8 +22,8 @@ class Clip {
   static constexpr int kLowestRate = 4000;
   static constexpr int kHighestRate = 768000;
 
-  // Reads any format that libsndfile knows but MP3, at a rate of the range above. Throws
-  // std::runtime_error with the reason.
+  // Reads any format that libsndfile knows but MPEG audio, at a rate of the range above, past the
+  // tags before and after it. Throws std::runtime_error with the reason.
   static Clip Read(const std::filesystem::path& file);
 
   Samples length() const { return length_; }

@@ -1,11 +1,17 @@
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <limits>
 #include <map>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sndfile.hh>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "platform/audio/audio_rig.h"
 #include "support/log_lines.h"
@@ -21,23 +27,102 @@ using testing::HasSubstr;
 
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
-// An ID3 tag of nothing but padding, which may stand before any kind of sound file; its footer
-// repeats its header.
-std::string Id3Tag(bool footer = false) {
+// An ID3v2 tag of nothing but padding, which may stand before any kind of sound file; in version
+// 2.4 it may have a footer, which repeats its header.
+std::string Id3Tag(bool footer = false, char version = '\4') {
   const std::string header =
-      std::string("ID3\4\0", 5) + (footer ? '\x10' : '\0') + std::string("\0\0\0\x10", 4);
+      std::string("ID3") + version + '\0' + (footer ? '\x10' : '\0') + std::string("\0\0\0\x10", 4);
   return header + std::string(16, '\0') + (footer ? "3DI" + header.substr(3) : "");
 }
 
-// Frames of MPEG-1 Layer III at 128 kbit/s and 44.1 kHz, of silence.
-std::string Mp3Frames() {
-  constexpr std::size_t kFrame = 417;
+// Four bytes, the lowest first.
+std::string LittleEndian(std::uint32_t value) {
+  return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+          static_cast<char>(value >> 24)};
+}
+
+// The tags that taggers put after a file: an ID3v1 tag, and an APE tag, of one item.
+const std::string kId3v1Tag = "TAG" + std::string(125, '\0');
+std::string ApeTag() {
+  constexpr std::uint32_t kHasHeader = 1U << 31;
+  constexpr std::uint32_t kIsHeader = 1U << 29;
+  const std::string item = LittleEndian(5) + LittleEndian(0) + std::string("Title\0Hello", 11);
+  const auto bounds = [&](std::uint32_t flags) {
+    return "APETAGEX" + LittleEndian(2000) + LittleEndian(item.size() + 32) + LittleEndian(1) +
+           LittleEndian(flags) + std::string(8, '\0');
+  };
+  return bounds(kHasHeader | kIsHeader) + item + bounds(kHasHeader);
+}
+
+// Frames of MPEG audio of silence, each of the length that its header gives.
+std::string MpegFrames(std::string_view header, std::size_t length, int count = 4,
+                       char fill = '\0') {
   std::string frames;
-  for (int i = 0; i < 4; ++i) {
-    frames += std::string("\xFF\xFB\x90\x64", 4) + std::string(kFrame - 4, '\0');
-  }
+  for (int i = 0; i < count; ++i) frames += std::string(header) + std::string(length - 4, fill);
   return frames;
 }
+// MPEG-1 at 44.1 kHz: Layer III at 128 kbit/s, Layer II at 160 and Layer I at 288.
+constexpr std::string_view kLayer3 = "\xFF\xFB\x90\x64";
+constexpr std::size_t kLayer3Frame = 417;
+constexpr std::string_view kLayer2("\xFF\xFD\x90\0", 4);
+constexpr std::size_t kLayer2Frame = 522;
+constexpr std::string_view kLayer1("\xFF\xFF\x90\0", 4);
+constexpr std::size_t kLayer1Frame = 312;
+std::string Mp3Frames() { return MpegFrames(kLayer3, kLayer3Frame); }
+
+// A WAV file of its format chunk and data chunk alone.
+std::string Wave(std::string_view format, std::string_view data) {
+  const auto chunk = [](std::string_view id, std::string_view bytes) {
+    return std::string(id) + LittleEndian(bytes.size()) + std::string(bytes) +
+           std::string(bytes.size() % 2, '\0');
+  };
+  const std::string chunks = "WAVE" + chunk("fmt ", format) + chunk("data", data);
+  return "RIFF" + LittleEndian(chunks.size()) + chunks;
+}
+
+// A page of an Ogg stream that holds one whole packet.
+std::string OggPage(std::string_view packet, char type, std::uint64_t position, char sequence) {
+  std::string page = std::string("OggS\0", 5) + type;
+  for (int i = 0; i < 8; ++i) page += static_cast<char>(position >> 8 * i);
+  page += std::string("\x2A\0\0\0", 4) + sequence + std::string(3, '\0') + std::string(4, '\0');
+  page += static_cast<char>(packet.size() / 255 + 1);
+  page += std::string(packet.size() / 255, '\xFF') + static_cast<char>(packet.size() % 255);
+  page += packet;
+  std::uint32_t crc = 0;
+  for (const char byte : page) {
+    crc ^= std::uint32_t{static_cast<unsigned char>(byte)} << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = crc << 1 ^ ((crc >> 31) != 0 ? 0x04C11DB7 : 0);
+  }
+  for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<char>(crc >> 8 * i);
+  return page;
+}
+
+// A FLAC stream in Ogg: its first packet holds the stream's first block, and the next the rest.
+std::string OggFlac(const std::string& flac, std::uint64_t frames) {
+  constexpr std::size_t kStreamInfo = 4 + 38;  // "fLaC" and the block
+  const std::string mapping = std::string("\x7F") + "FLAC" + std::string("\1\0\0\0", 4);
+  return OggPage(mapping + flac.substr(0, kStreamInfo), '\2', 0, '\0') +
+         OggPage(flac.substr(kStreamInfo), '\4', frames, '\1');
+}
+
+// Root reads any file, whatever its permissions; while this lives, this thread reads files as their
+// owner would.
+class PermissionsHold {
+ public:
+  PermissionsHold() {
+    syscall(SYS_capget, &header_, held_.data());
+    std::array<__user_cap_data_struct, 2> dropped = held_;
+    dropped[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header_, dropped.data());
+  }
+  ~PermissionsHold() { syscall(SYS_capset, &header_, held_.data()); }
+  PermissionsHold(const PermissionsHold&) = delete;
+  PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+ private:
+  __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, 2> held_{};
+};
 
 class Clips : public testing::Test {
  protected:
@@ -92,11 +177,44 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/Riff.wav", "RIFF");
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
+  // Whatever the format chunk names, the sound is what writers put after it.
   folder_.Write("user/clips/Mp3Tag.wav", with(kFormat, std::string("\x55\0", 2)));
+  folder_.Write("user/clips/MpegTag.wav", with(kFormat, std::string("\x50\0", 2)));
+  // As a copy of the stream into WAV leaves it, with the extra bytes of its format.
+  const std::string mpeg_format(
+      "\x55\0\1\0\x44\xAC\0\0\x40\x1F\0\0\1\0\0\0\x0C\0"
+      "\1\0\2\0\0\0\x80\4\1\0\x71\5",
+      30);
+  folder_.Write("user/clips/WrappedMp3.wav", Wave(mpeg_format, Mp3Frames()));
+  folder_.Write("user/clips/WrappedMp2.wav", Wave(std::string("\x50", 1) + mpeg_format.substr(1),
+                                                  MpegFrames(kLayer2, kLayer2Frame)));
   folder_.Write("user/clips/TaggedMp3.wav", Id3Tag() + Mp3Frames());
+  folder_.Write("user/clips/TwiceTaggedMp3.wav", Id3Tag(false, '\3') + Id3Tag() + Mp3Frames());
   folder_.Write("user/clips/Mp3.flac", Mp3Frames());
   folder_.Write("user/clips/FootedMp3.ogg", Id3Tag(true) + Mp3Frames());
+  folder_.Write("user/clips/Mp2.wav", MpegFrames(kLayer2, kLayer2Frame));
+  folder_.Write("user/clips/Mp1.wav", MpegFrames(kLayer1, kLayer1Frame));
+  // Its frames do not say how long they are, but all are as long.
+  folder_.Write("user/clips/FreeMp3.wav", MpegFrames("\xFF\xFB\x04\x64", 300));
+  folder_.Write("user/clips/OneFrame.wav", MpegFrames(kLayer3, kLayer3Frame, 1));
+  folder_.Write("user/clips/OneTaggedFrame.wav",
+                MpegFrames(kLayer3, kLayer3Frame, 1) + ApeTag() + kId3v1Tag);
+  // One header alone does not make MPEG audio: it may begin text, or noise.
+  const std::string text = "Hello, this is no sound at all, however long it goes on.";
+  folder_.Write("user/clips/FrameAndText.wav", std::string(kLayer3) + text);
+  std::string utf16("\xFF\xFE", 2);  // its mark of the order of its bytes
+  for (const char letter : text) utf16 += std::string{letter, '\0'};
+  folder_.Write("user/clips/Utf16.wav", utf16);
+  folder_.Write("user/clips/TwoStreams.wav",
+                MpegFrames(kLayer3, kLayer3Frame, 1) + MpegFrames("\xFF\xFB\x94\x64", 384));
   folder_.Write("user/clips/Id3Only.wav", "ID3");
+  folder_.Write("user/clips/TagOnly.wav", Id3Tag());
+  folder_.Write("user/clips/LongTag.wav", std::string("ID3\4\0\0\1\0\0\0", 10) + wav);
+  folder_.Write("user/clips/OggFlac.ogg", OggFlac(folder_.Read("Good.flac"), 100));
+  const auto unreadable = folder_.Write("user/clips/Unreadable.wav", wav);
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+  const PermissionsHold permissions_hold;
+  ASSERT_FALSE(std::ifstream(unreadable)) << "it can be read all the same";
   // AAC's frames begin as MP3's do, with the layer that MP3 leaves unused.
   folder_.Write("user/clips/Aac.ogg", std::string("\xFF\xF1\x50\x80", 4) + std::string(400, '\0'));
   folder_.Write("user/clips/Erased.wav", std::string(400, '\xFF'));
@@ -119,6 +237,9 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   const std::string ogg = folder_.Read("Good.ogg");
   folder_.Write("user/clips/CutOgg.ogg", ogg.substr(0, ogg.size() * 3 / 4));
   folder_.Write("user/clips/OggHeader.ogg", ogg.substr(0, 50));  // its first page has 58 bytes
+  // The length of its APE tag is beyond the file's: it is no tag.
+  folder_.Write("user/clips/LongApeTag.ogg",
+                ogg + ApeTag().replace(ApeTag().size() - 17, 1, 1, '\x7F'));
   Write("Tone.flac", tone, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
   std::string flac = folder_.Read("Tone.flac");
   for (std::size_t i = flac.size() / 2; i < flac.size() / 2 + 64; ++i) flac[i] ^= '\x5a';
@@ -135,7 +256,11 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   Write("user/clips/JustTooLong.wav", std::vector<float>(600 * kSlow + 4), kWav, kSlow);
   ASSERT_EQ(folder_.Read("Good.wav").substr(kBits, 2), std::string("\x10\0", 2));  // 16 bits
 
-  const std::pair<std::string, std::string_view> cases[] = {
+  const auto Mpeg = [](std::string_view kind) {
+    return fmt::format("it holds MPEG audio ({}), which is not read: only WAV, FLAC and Ogg are",
+                       kind);
+  };
+  const std::pair<std::string, std::string> cases[] = {
       {"Blank.wav", "it is empty"},
       {"Text.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"NoData.wav", "it holds no sound data"},
@@ -147,11 +272,28 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"OggHeader.ogg", "it is cut short, or damaged: it ends inside its header"},
       {"RateZero.wav", "its header contradicts itself"},
       {"ShortFloats.wav", "its header contradicts itself"},
-      {"Mp3Tag.wav", "its format chunk is damaged, or names an encoding that is not read"},
-      {"TaggedMp3.wav", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
-      {"Mp3.flac", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
-      {"FootedMp3.ogg", "it is an MP3 file, which is not read: only WAV, FLAC and Ogg are"},
+      {"Mp3Tag.wav", Mpeg("MP3")},
+      {"MpegTag.wav", Mpeg("MP1 or MP2")},
+      {"WrappedMp3.wav", Mpeg("MP3")},
+      {"WrappedMp2.wav", Mpeg("MP2")},
+      {"TaggedMp3.wav", Mpeg("MP3")},
+      {"TwiceTaggedMp3.wav", Mpeg("MP3")},
+      {"Mp3.flac", Mpeg("MP3")},
+      {"FootedMp3.ogg", Mpeg("MP3")},
+      {"Mp2.wav", Mpeg("MP2")},
+      {"Mp1.wav", Mpeg("MP1")},
+      {"FreeMp3.wav", Mpeg("MP3")},
+      {"OneFrame.wav", Mpeg("MP3")},
+      {"OneTaggedFrame.wav", Mpeg("MP3")},
+      {"FrameAndText.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"Utf16.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"TwoStreams.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"Id3Only.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
+      {"TagOnly.wav", "it holds no sound data"},
+      {"LongTag.wav", "it is cut short, or damaged: it ends inside a tag"},
+      {"LongApeTag.ogg", "it is cut short, or damaged: its end cannot be found"},
+      {"OggFlac.ogg", "its sound is encoded in a way that is not read"},
+      {"Unreadable.wav", "it cannot be read: permission is denied"},
       {"Aac.ogg", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"Erased.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"BareBig.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
@@ -174,8 +316,8 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
     EXPECT_EQ(library_.Load(name)->length(), 123) << name;
     library_.Collect(0, kNever);
     library_.Load(name);
-    EXPECT_THAT(log_.warnings, ElementsAre((paths_.user / "clips" / file).string() + ": " +
-                                           std::string(reason) + "; using the made clip"));
+    EXPECT_THAT(log_.warnings, ElementsAre((paths_.user / "clips" / file).string() + ": " + reason +
+                                           "; using the made clip"));
   }
 }
 
@@ -273,6 +415,7 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
       {"Whole", wav, ""},
       {"WholeRf64", rf64, ""},
       {"Tagged", Id3Tag() + wav, ""},
+      {"TaggedHalf", Id3Tag() + wav.substr(0, sound + kSampleRate), "ends after 0.5 s of the 1 s"},
       {"PadByteCounted", with_length(kSampleRate * 2 + 1), ""},
       // What writers leave that cannot go back to fill the length in.
       {"Streamed", with_length(0xFFFFFFFF), ""},
@@ -293,6 +436,53 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
                                     HasSubstr(warning), EndsWith("; using the made clip"))));
     }
   }
+}
+
+// Taggers put tags before a file of any kind, and after it, and leave the old tag where they add a
+// new one.
+TEST_F(Clips, ThatAreTaggedAreReadAsTheyAreBare) {
+  std::vector<float> tone(kSampleRate / 4);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.25F * std::sin(0.03F * i);
+  const std::pair<std::string, std::string> wraps[] = {
+      {"V23", Id3Tag(false, '\3')},
+      {"V24Footed", Id3Tag(true)},
+      {"TwoTags", Id3Tag() + Id3Tag()},
+      {"Id3v1", kId3v1Tag},
+      {"Ape", ApeTag()},
+      {"ApeAndId3v1", ApeTag() + kId3v1Tag},
+  };
+  struct Case {
+    std::string file;
+    std::string bytes;
+    Samples length;
+  };
+  std::vector<Case> cases;
+  for (const auto& [kind, format] : {std::pair{"wav", kWav},
+                                     {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                                     {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS}}) {
+    const std::string file = fmt::format("Bare.{}", kind);
+    Write(file, tone, format);
+    const std::string bare = folder_.Read(file);
+    const Samples length = Clip::Read(folder_ / file).length();
+    for (const auto& [name, tag] : wraps) {
+      const bool after = name.starts_with("Id3v1") || name.starts_with("Ape");
+      cases.push_back(
+          {fmt::format("{}{}.{}", name, kind, kind), after ? bare + tag : tag + bare, length});
+    }
+  }
+  // Read as a tag's header, its bytes 5 to 9 would give a footer and a length that end the tag at
+  // 11221, where two frame headers stand a frame apart, among samples of -1: it is neither.
+  std::string frame_like = folder_.Read("Bare.wav");
+  ASSERT_EQ(frame_like.substr(5, 5), std::string("\x56\0\0WA", 5));
+  frame_like.replace(11221, 2 * kLayer3Frame, MpegFrames(kLayer3, kLayer3Frame, 2, '\xFF'));
+  cases.push_back({"FrameLike.wav", frame_like, ToSamples(0.25)});
+
+  for (const auto& [file, bytes, length] : cases) {
+    const std::string name = std::filesystem::path(file).stem();
+    folder_.Write("user/clips/" + file, bytes);
+    EXPECT_EQ(library_.Load(name)->length(), length) << file;
+  }
+  EXPECT_THAT(log_.warnings, testing::IsEmpty());
 }
 
 TEST_F(Clips, ThatAreShorterThanTheirPlayerNeedsAreUsedWithOneWarning) {
@@ -376,10 +566,14 @@ TEST_F(Clips, TakeNoMemoryOnTheWordOfTheirHeader) {
 }
 
 TEST_F(Clips, ThatAreMissingAreALongSilence) {
+  std::filesystem::create_directories(folder_ / "made/clips/Folder.wav");
   EXPECT_EQ(library_.Load("Nowhere")->length(), 20 * kSampleRate);
+  EXPECT_EQ(library_.Load("Folder")->length(), 20 * kSampleRate);
   EXPECT_THAT(log_.warnings,
-              ElementsAre(HasSubstr("made/clips/Nowhere.wav: it cannot be opened (No such file or "
-                                    "directory); it will be silent")));
+              ElementsAre(HasSubstr("made/clips/Nowhere.wav: it cannot be read: no such file or "
+                                    "directory; it will be silent"),
+                          HasSubstr("made/clips/Folder.wav: it cannot be read: it is a folder; it "
+                                    "will be silent")));
 }
 
 TEST_F(Clips, AreFreedOnceTheirSourcesAreGoneAndTheMixerHasFadedThemOut) {
