@@ -78,6 +78,7 @@ TEST_F(RevPlayer, AGearChangeCarriesTheRoadSpeedOn) {
       {"AudioNSLIGear4", 100, 4500, 102},
       {"AudioNSLIGear1", 157, 15000, 158},
       // No match: the nearest, and the last of those as near. Step 0 is never compared.
+      {"AudioNSLIGear2", 20, 1800, 37},
       {"AudioNSLIGear3", 20, 1800, 38},
       {"AudioNSLIGear1", 200, 15000, 158},
       {"AudioNSLIGear2", 240, 15000, 230},
