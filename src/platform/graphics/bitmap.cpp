@@ -1,36 +1,22 @@
 #include "platform/graphics/bitmap.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include <fmt/core.h>
 #include <stb/stb_image_write.h>
 
+#include "platform/base/system_reason.h"
+
 namespace motorhum {
 namespace {
 
-// Why a file cannot be written, in a user's words; the rarer reasons in the system's.
-constexpr std::pair<int, std::string_view> kReasons[] = {
-    {ENOENT, "its folder does not exist"},
-    {ENOTDIR, "a part of its path is a file, not a folder"},
-    {EISDIR, "it is a folder"},
-    {EACCES, "permission is denied"},
-    {ENOSPC, "the disk is full"},
-};
-
-// From errno, as the failed open or write left it.
+// From errno, as the failed open or write left it. A file that is written is made, so only its
+// folder can be missing.
 [[noreturn]] void FailToWrite(const std::filesystem::path& file, int error) {
-  const auto* known = std::ranges::find(kReasons, error, &std::pair<int, std::string_view>::first);
-  std::string reason(known != std::end(kReasons) ? known->second : std::strerror(error));
-  reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+  const std::string reason = error == ENOENT ? "its folder does not exist" : SystemReason(error);
   throw std::runtime_error(fmt::format("{}: it cannot be written: {}", file.string(), reason));
 }
 
