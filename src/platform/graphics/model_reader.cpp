@@ -619,7 +619,7 @@ class TreeReader {
     // The default material follows those of the file.
     if (source.material != -1) At(document_.materials, source.material, "material");
     primitive.material = source.material != -1 ? source.material : document_.materials.size();
-    const TextureSpace& space = spaces_[primitive.material];
+    const TextureSpace& space = spaces_.at(primitive.material);
     ReadAttribute<2>(document_, source, fmt::format("TEXCOORD_{}", space.set), &Vertex::uv,
                      vertices, mesh);
     for (Vertex& vertex : vertices) vertex.uv = space.transform * Vec3{vertex.uv, 1};

@@ -198,6 +198,8 @@ TEST_F(Models, PutTheirTextureWhereItsTransformSays) {
       {R"("scale": [2, "x"])",
        R"(the scale of the texture of material "body" is not a list of numbers)"},
       {R"("offset": [2])", "1 numbers are given where 2 belong"},
+      {R"("offset": 2)",
+       R"(the offset of the texture of material "body" is not a list of numbers)"},
       {R"("rotation": 1e7)",
        R"(the rotation of the texture of material "body" is 10000000, and a number)"},
   };
@@ -213,7 +215,7 @@ TEST_F(Models, ThatAreStripsOrFansOfTrianglesAreDrawnAsTheirTriangles) {
   const std::pair<Edit, std::vector<std::uint32_t>> cases[] = {
       {{}, {0, 1, 2, 1, 3, 2, 2, 3, 4}},
       {{R"("mode": 5)", R"("mode": 6)"}, {0, 1, 2, 0, 2, 3, 0, 3, 4}},
-      {{R"("count": 5)", R"("count": 2)"}, {}},
+      {{R"("count": 5)", R"("count": 1)"}, {}},
   };
   for (const auto& [edit, corners] : cases) {
     const Model model = Read(ZigzagGlb(edit.from, edit.to));
@@ -425,17 +427,17 @@ TEST_F(Models, ThatCannotBeReadGiveTheSystemsReason) {
   fs::permissions(folder_.path(), fs::perms::group_exec | fs::perms::others_exec,
                   fs::perm_options::add);
   fs::permissions(locked, fs::perms::none);
-  const std::pair<fs::path, std::string_view> cases[] = {
+  std::vector<std::pair<fs::path, std::string_view>> cases = {
       {folder_.path(), "the file cannot be read: it is a folder"},
       {folder_ / "absent.glb", "the file cannot be read: no such file or directory"},
       {locked, "the file cannot be read: permission is denied"},
-      // Its size is a page, whatever it holds.
-      {"/sys/devices/system/cpu/online",
-       "the file cannot be read: it grew shorter while it was read"},
   };
+  // Its size is a page, whatever it holds.
+  if (const fs::path shorter = "/sys/devices/system/cpu/online"; fs::exists(shorter)) {
+    cases.emplace_back(shorter, "the file cannot be read: it grew shorter while it was read");
+  }
   const AsNobody nobody;
   for (const auto& [file, reason] : cases) {
-    if (!fs::exists(file)) continue;
     EXPECT_THAT([&path = file] { ReadModel(path); },
                 ThrowsMessage<ModelError>(testing::StrEq(reason)));
   }
