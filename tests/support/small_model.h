@@ -28,24 +28,40 @@ struct Edit {
   std::string_view from, to;
 };
 
-// The file, with each `from` in its text changed to its `to`.
-inline std::string SmallGlb(std::initializer_list<Edit> edits) {
-  std::string text(kSmallModel);
+// The text, with each `from` in it changed to its `to`.
+inline std::string Edited(std::string text, std::initializer_list<Edit> edits) {
   for (const auto& [from, to] : edits) {
     text.replace(text.find(from), from.size(), to);  // throws if it is not there
   }
-  text.resize((text.size() + 3) / 4 * 4, ' ');
+  return text;
+}
 
-  const auto bytes = [](const auto& value) {
-    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
-  };
-  const auto word = [&](std::size_t value) { return bytes(static_cast<std::uint32_t>(value)); };
-  const std::string buffer = bytes(std::array<float, 10>{-1, -1, 0, 1, -1, 0, 0, 1, 0,
-                                                         std::numeric_limits<float>::quiet_NaN()}) +
-                             bytes(std::array<std::uint16_t, 4>{0, 1, 2, 3});
+// The bytes of a value as they lie in memory, such as an array of floats.
+template <typename T>
+std::string BytesOf(const T& value) {
+  return {reinterpret_cast<const char*>(&value), sizeof(value)};
+}
+
+// A .glb of that JSON and that buffer, each padded to a whole number of words.
+inline std::string GlbOf(std::string json, std::string buffer) {
+  json.resize((json.size() + 3) / 4 * 4, ' ');
+  buffer.resize((buffer.size() + 3) / 4 * 4, '\0');
+  const auto word = [](std::size_t value) { return BytesOf(static_cast<std::uint32_t>(value)); };
   const std::string chunks =
-      word(text.size()) + "JSON" + text + word(buffer.size()) + std::string("BIN\0", 4) + buffer;
+      word(json.size()) + "JSON" + json + word(buffer.size()) + std::string("BIN\0", 4) + buffer;
   return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
+// The 48 bytes of the small model's buffer.
+inline std::string SmallBuffer() {
+  return BytesOf(std::array<float, 10>{-1, -1, 0, 1, -1, 0, 0, 1, 0,
+                                       std::numeric_limits<float>::quiet_NaN()}) +
+         BytesOf(std::array<std::uint16_t, 4>{0, 1, 2, 3});
+}
+
+// The file, with each `from` in its text changed to its `to`.
+inline std::string SmallGlb(std::initializer_list<Edit> edits) {
+  return GlbOf(Edited(std::string(kSmallModel), edits), SmallBuffer());
 }
 
 inline std::string SmallGlb(std::string_view from = "", std::string_view to = "") {

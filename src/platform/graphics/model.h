@@ -41,7 +41,7 @@ struct Model {
     Vec3 color{1};  // linear; multiplies the material's
   };
 
-  // Triangles of one material.
+  // Triangles of one material, each corner's texture coordinates in the space of its texture.
   struct Primitive {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -81,6 +81,9 @@ struct Model {
   std::vector<Material> materials;
   std::vector<Image> images;
   Bounds bounds;
+  // What the file holds that is not drawn as it is meant, in words; the model is drawn all the
+  // same.
+  std::vector<std::string> warnings;
 };
 
 // Its message is the reason, in one line.

@@ -59,6 +59,9 @@ Model ModelLibrary::Read(std::string_view name, const std::vector<std::filesyste
       continue;
     }
     if (inspected_.insert(file).second) {
+      for (const std::string& warning : model->warnings) {
+        log::Warning("{}: {}", file.string(), warning);
+      }
       if (inspection_) {
         if (const std::string lacking = inspection_(name, *model); !lacking.empty()) {
           log::Warning("{}: {}", file.string(), lacking);

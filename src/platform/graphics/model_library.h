@@ -26,8 +26,8 @@ class ModelLibrary {
 
   explicit ModelLibrary(AssetPaths paths) : paths_(std::move(paths)) {}
 
-  // Each file that is read is inspected once, and what it lacks is warned of. It is used all the
-  // same: a model that lacks a part still draws.
+  // Each file that is read is inspected once, and what it lacks is warned of, as is what it holds
+  // that is not drawn as meant. It is used all the same: a model that lacks a part still draws.
   void InspectWith(Inspection inspection) { inspection_ = std::move(inspection); }
 
   // The model in models/<name>.glb. A file that cannot be used is warned of once and passed over;

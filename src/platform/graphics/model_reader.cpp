@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <tiny_gltf.h>
 
 #include "platform/base/plain_numbers.h"
+#include "platform/base/file_errors.h"
 #include "platform/graphics/model.h"
 
 namespace motorhum {
@@ -30,9 +32,19 @@ constexpr int kDeepestJson = 64;
 constexpr int kLargestImage = 8192;
 constexpr float kLargestNumber = 1e6F;  // so that products of numbers stay finite too
 
+constexpr const char* kTextureTransform = "KHR_texture_transform";
+
 // Those that a file may require. Quantized attributes are read like any other integers.
-constexpr std::string_view kReadableExtensions[] = {
-    "KHR_materials_clearcoat", "KHR_materials_emissive_strength", "KHR_mesh_quantization"};
+constexpr std::string_view kReadableExtensions[] = {"KHR_materials_clearcoat",
+                                                    "KHR_materials_emissive_strength",
+                                                    "KHR_mesh_quantization", kTextureTransform};
+
+// Those that change nothing that is drawn when a file uses them without requiring them: what they
+// compress is there uncompressed too, or what they add is not drawn.
+constexpr std::string_view kHarmlessExtensions[] = {
+    "EXT_meshopt_compression", "KHR_draco_mesh_compression", "KHR_meshopt_compression",
+    "EXT_texture_webp",        "EXT_texture_avif",           "KHR_texture_basisu",
+    "KHR_materials_variants",  "KHR_animation_pointer",      "KHR_xmp_json_ld"};
 
 template <typename... Args>
 void Require(bool holds, fmt::format_string<Args...> reason, Args&&... args) {
@@ -45,17 +57,35 @@ const T& At(const std::vector<T>& items, int index, std::string_view what) {
   return items[index];
 }
 
-float Checked(double number) {
-  Require(std::abs(number) <= kLargestNumber, "the number {} is out of range", Rounded(number));
-  return static_cast<float>(number);
+// `where` says what the number is, such as `the scale of node "door"`.
+template <typename... Args>
+float Checked(double number, fmt::format_string<Args...> where, Args&&... args) {
+  if (std::abs(number) <= kLargestNumber) return static_cast<float>(number);
+  const std::string what = fmt::format(where, std::forward<Args>(args)...);
+  Require(!std::isnan(number), "{} is not a number (NaN)", what);
+  Require(std::isfinite(number), "{} is infinite", what);
+  const std::string largest = Rounded(kLargestNumber);
+  throw ModelError(fmt::format("{} is {}, and a number in a model lies between -{} and {}", what,
+                               Rounded(number), largest, largest));
 }
 
-// `absent` stands in for a list that the file leaves out.
+// `"door"`, or `3` for one without a name.
+std::string Label(std::size_t index, const std::string& name) {
+  return name.empty() ? std::to_string(index) : fmt::format("\"{}\"", name);
+}
+
+// `node "door"`, or `node 3`.
+std::string Named(std::string_view kind, std::size_t index, const std::string& name) {
+  return fmt::format("{} {}", kind, Label(index, name));
+}
+
+// `absent` stands in for a list that the file leaves out; `what` is what the list is.
 template <int N>
-glm::vec<N, float> ToVector(const std::vector<double>& numbers, glm::vec<N, float> absent) {
+glm::vec<N, float> ToVector(const std::vector<double>& numbers, glm::vec<N, float> absent,
+                            std::string_view what) {
   if (numbers.empty()) return absent;
   Require(numbers.size() == N, "{} numbers are given where {} belong", numbers.size(), N);
-  for (int i = 0; i < N; ++i) absent[i] = Checked(numbers[i]);
+  for (int i = 0; i < N; ++i) absent[i] = Checked(numbers[i], "{}", what);
   return absent;
 }
 
@@ -93,6 +123,7 @@ void CheckDocument(std::span<const unsigned char> json) {
     const auto version = asset->find("version");
     if (version != asset->end() && version->is_string()) {
       const auto& number = version->get_ref<const std::string&>();
+      Require(!number.empty(), "it does not say which version of glTF it is: its version is empty");
       Require(number.starts_with("2."), "it is glTF {}, and only glTF 2.0 is read", number);
     }
   }
@@ -198,13 +229,15 @@ std::string PlainReason(std::string_view library_says) {
 gltf::Model Parse(const std::filesystem::path& file) {
   std::error_code failure;
   const std::uintmax_t size = std::filesystem::file_size(file, failure);
-  Require(!failure, "{}", failure.message());
+  Require(!failure, "the file cannot be read: {}", FileErrorInWords(failure.value()));
   Require(size > 0, "the file is empty");
   Require(size <= std::numeric_limits<std::int32_t>::max(), "the file is too large");
   std::vector<unsigned char> bytes(size);
+  errno = 0;
   std::ifstream stream(file, std::ios::binary);
   stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
-  Require(stream.good(), "the file cannot be read");
+  Require(stream.good(), "the file cannot be read: {}",
+          errno != 0 ? FileErrorInWords(errno) : "it grew shorter while it was read");
   CheckChunks(bytes);
 
   gltf::TinyGLTF parser;
@@ -276,7 +309,7 @@ class Accessor {
       case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
         return Scaled<std::uint16_t>(row, column);
       case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return Checked(Load<float>(row, column));
+        return Load<float>(row, column);
       default:
         throw ModelError("a vertex attribute has the wrong type");
     }
@@ -302,11 +335,12 @@ class Accessor {
   std::span<const unsigned char> bytes_;
 };
 
-// Fills one member of every vertex; false when the primitive has no such attribute.
+// Fills one member of every vertex; false when the primitive has no such attribute. `mesh` names
+// the mesh.
 template <int N>
-bool ReadAttribute(const gltf::Model& document, const gltf::Primitive& source, const char* name,
-                   glm::vec<N, float> Model::Vertex::*member,
-                   std::vector<Model::Vertex>& vertices) {
+bool ReadAttribute(const gltf::Model& document, const gltf::Primitive& source,
+                   const std::string& name, glm::vec<N, float> Model::Vertex::*member,
+                   std::vector<Model::Vertex>& vertices, const std::string& mesh) {
   const auto attribute = source.attributes.find(name);
   if (attribute == source.attributes.end()) return false;
   const Accessor table(document, attribute->second, N);
@@ -314,7 +348,10 @@ bool ReadAttribute(const gltf::Model& document, const gltf::Primitive& source, c
   Require(table.size() == vertices.size(), "{} has {} entries for {} vertices", name, table.size(),
           vertices.size());
   for (std::size_t row = 0; row < vertices.size(); ++row) {
-    for (int i = 0; i < N; ++i) (vertices[row].*member)[i] = table.Number(row, i);
+    for (int i = 0; i < N; ++i) {
+      (vertices[row].*member)[i] =
+          Checked(table.Number(row, i), "the {} of vertex {} of {}", name, row, mesh);
+    }
   }
   return true;
 }
@@ -331,8 +368,26 @@ std::vector<std::uint32_t> ReadIndices(const gltf::Model& document, int accessor
       Require(indices[row] < vertex_count, "there is no vertex {}", indices[row]);
     }
   }
-  Require(indices.size() % 3 == 0, "{} corners make no whole triangles", indices.size());
   return indices;
+}
+
+// The corners of a list, a strip or a fan of triangles, as a list. In a strip every other
+// triangle runs the other way round, and is turned back.
+std::vector<std::uint32_t> ListTriangles(std::vector<std::uint32_t> corners, int mode) {
+  if (mode == TINYGLTF_MODE_TRIANGLES) {
+    Require(corners.size() % 3 == 0, "{} corners make no whole triangles", corners.size());
+    return corners;
+  }
+  std::vector<std::uint32_t> list;
+  for (std::size_t i = 0; i + 2 < corners.size(); ++i) {
+    if (mode == TINYGLTF_MODE_TRIANGLE_FAN) {
+      list.insert(list.end(), {corners[0], corners[i + 1], corners[i + 2]});
+    } else {
+      const std::size_t odd = i % 2;
+      list.insert(list.end(), {corners[i], corners[i + 1 + odd], corners[i + 2 - odd]});
+    }
+  }
+  return list;
 }
 
 void AddFaceNormals(Model::Primitive& primitive) {
@@ -343,29 +398,6 @@ void AddFaceNormals(Model::Primitive& primitive) {
     const Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
     for (Model::Vertex* corner : {&a, &b, &c}) corner->normal += normal;
   }
-}
-
-Model::Primitive ReadPrimitive(const gltf::Model& document, const gltf::Primitive& source) {
-  using Vertex = Model::Vertex;
-  Require(source.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not a list of triangles");
-  Model::Primitive primitive;
-  std::vector<Vertex>& vertices = primitive.vertices;
-  Require(ReadAttribute<3>(document, source, "POSITION", &Vertex::position, vertices),
-          "a mesh has no positions");
-  primitive.indices = ReadIndices(document, source.indices, vertices.size());
-  ReadAttribute<2>(document, source, "TEXCOORD_0", &Vertex::uv, vertices);
-  ReadAttribute<3>(document, source, "COLOR_0", &Vertex::color, vertices);
-  if (!ReadAttribute<3>(document, source, "NORMAL", &Vertex::normal, vertices)) {
-    AddFaceNormals(primitive);
-  }
-  for (Vertex& vertex : vertices) {
-    const float length = glm::length(vertex.normal);
-    vertex.normal = length > 0 ? vertex.normal / length : Vec3{0, 1, 0};
-  }
-  // The default material follows those of the file.
-  if (source.material != -1) At(document.materials, source.material, "material");
-  primitive.material = source.material != -1 ? source.material : document.materials.size();
-  return primitive;
 }
 
 Model::Image ReadImage(const gltf::Model& document, const gltf::Image& source) {
@@ -385,27 +417,76 @@ Model::Image ReadImage(const gltf::Model& document, const gltf::Image& source) {
   return {source.name, std::make_shared<const Bitmap>(Bitmap{size, {first, last}})};
 }
 
-float ExtensionNumber(const gltf::Material& source, const char* extension, const char* key,
-                      float absent) {
-  const auto found = source.extensions.find(extension);
-  if (found == source.extensions.end() || !found->second.Has(key)) return absent;
+// A number of a glTF object, such as a material's extension; `absent` stands in for one that the
+// file leaves out.
+float NumberIn(const gltf::ExtensionMap& extensions, const char* extension, const char* key,
+               float absent, const std::string& owner) {
+  const auto found = extensions.find(extension);
+  if (found == extensions.end() || !found->second.Has(key)) return absent;
   const gltf::Value& value = found->second.Get(key);
-  return value.IsNumber() ? Checked(value.GetNumberAsDouble()) : absent;
+  return value.IsNumber() ? Checked(value.GetNumberAsDouble(), "the {} of {}", key, owner) : absent;
 }
 
-Material ReadMaterial(const gltf::Model& document, const gltf::Material& source,
+// The numbers of a list in an extension, such as a texture's offset; none when it is left out.
+std::vector<double> NumbersIn(const gltf::ExtensionMap& extensions, const char* extension,
+                              const char* key, const std::string& owner) {
+  const auto found = extensions.find(extension);
+  if (found == extensions.end() || !found->second.Has(key)) return {};
+  const gltf::Value& list = found->second.Get(key);
+  Require(
+      list.IsArray() && std::ranges::all_of(list.Get<gltf::Value::Array>(), &gltf::Value::IsNumber),
+      "the {} of {} is not a list of numbers", key, owner);
+  std::vector<double> numbers;
+  for (const gltf::Value& number : list.Get<gltf::Value::Array>()) {
+    numbers.push_back(number.GetNumberAsDouble());
+  }
+  return numbers;
+}
+
+// Where a material's texture lies on its mesh: the set of texture coordinates that it uses, and
+// how they are moved, turned and scaled into the texture.
+struct TextureSpace {
+  int set = 0;
+  glm::mat3 transform{1};
+};
+
+TextureSpace ReadTextureSpace(const gltf::TextureInfo& texture, const std::string& material) {
+  const auto& extensions = texture.extensions;
+  const std::string owner = "the texture of " + material;
+  const auto pair = [&](const char* key, Vec2 absent) {
+    return ToVector<2>(NumbersIn(extensions, kTextureTransform, key, owner), absent,
+                       fmt::format("the {} of {}", key, owner));
+  };
+  const Vec2 offset = pair("offset", Vec2{0});
+  const Vec2 scale = pair("scale", Vec2{1});
+  const float turn = NumberIn(extensions, kTextureTransform, "rotation", 0, owner);
+  const float set = NumberIn(extensions, kTextureTransform, "texCoord", texture.texCoord, owner);
+  const float cos = std::cos(turn);
+  const float sin = std::sin(turn);
+  // Scaled, then turned anticlockwise, then moved: the columns of that matrix.
+  return {.set = static_cast<int>(set),
+          .transform = {Vec3{cos * scale.x, -sin * scale.x, 0},
+                        Vec3{sin * scale.y, cos * scale.y, 0}, Vec3{offset, 1}}};
+}
+
+Material ReadMaterial(const gltf::Model& document, std::size_t index,
                       const std::vector<Model::Image>& images) {
   constexpr const char* kCoat = "KHR_materials_clearcoat";
+  const gltf::Material& source = document.materials[index];
+  const std::string owner = Named("material", index, source.name);
   const gltf::PbrMetallicRoughness& base = source.pbrMetallicRoughness;
+  const auto& extensions = source.extensions;
   Material material{
       .name = source.name,
-      .color = FromLinear(ToVector<4>(base.baseColorFactor, Vec4{1})),
-      .metallic = Checked(base.metallicFactor),
-      .roughness = Checked(base.roughnessFactor),
-      .clearcoat = ExtensionNumber(source, kCoat, "clearcoatFactor", 0),
-      .clearcoat_roughness = ExtensionNumber(source, kCoat, "clearcoatRoughnessFactor", 0),
-      .emissive = ToVector<3>(source.emissiveFactor, Vec3{0}) *
-                  ExtensionNumber(source, "KHR_materials_emissive_strength", "emissiveStrength", 1),
+      .color =
+          FromLinear(ToVector<4>(base.baseColorFactor, Vec4{1}, "the baseColorFactor of " + owner)),
+      .metallic = Checked(base.metallicFactor, "the metallicFactor of {}", owner),
+      .roughness = Checked(base.roughnessFactor, "the roughnessFactor of {}", owner),
+      .clearcoat = NumberIn(extensions, kCoat, "clearcoatFactor", 0, owner),
+      .clearcoat_roughness = NumberIn(extensions, kCoat, "clearcoatRoughnessFactor", 0, owner),
+      .emissive =
+          ToVector<3>(source.emissiveFactor, Vec3{0}, "the emissiveFactor of " + owner) *
+          NumberIn(extensions, "KHR_materials_emissive_strength", "emissiveStrength", 1, owner),
       .transparent = source.alphaMode == "BLEND",
       .double_sided = source.doubleSided};
   if (base.baseColorTexture.index != -1) {
@@ -415,10 +496,12 @@ Material ReadMaterial(const gltf::Model& document, const gltf::Material& source,
   return material;
 }
 
-void ReadMatrix(const std::vector<double>& numbers, Model::Node& node) {
+void ReadMatrix(const std::vector<double>& numbers, Model::Node& node, const std::string& owner) {
   Require(numbers.size() == 16, "a matrix has {} numbers", numbers.size());
   Mat4 matrix;
-  for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = Checked(numbers[i]);
+  for (int i = 0; i < 16; ++i) {
+    matrix[i / 4][i % 4] = Checked(numbers[i], "the matrix of {}", owner);
+  }
   glm::mat3 axes{matrix};
   node.position = matrix[3];
   node.scale = {glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
@@ -428,26 +511,46 @@ void ReadMatrix(const std::vector<double>& numbers, Model::Node& node) {
   node.rotation = glm::normalize(glm::quat_cast(axes));
 }
 
-Model::Node ReadNode(const gltf::Model& document, const gltf::Node& source) {
-  const Vec4 turn = ToVector<4>(source.rotation, {0, 0, 0, 1});
-  Model::Node node{.name = source.name,
-                   .position = ToVector<3>(source.translation, Vec3{0}),
-                   .rotation = glm::normalize(Quat{turn.w, turn.x, turn.y, turn.z}),
-                   .scale = ToVector<3>(source.scale, Vec3{1})};
-  if (!source.matrix.empty()) ReadMatrix(source.matrix, node);
-  node.to_model = glm::scale(glm::translate(Mat4{1}, node.position) * glm::mat4_cast(node.rotation),
-                             node.scale);
-  if (source.mesh == -1) return node;
-  for (const gltf::Primitive& primitive : At(document.meshes, source.mesh, "mesh").primitives) {
-    node.primitives.push_back(ReadPrimitive(document, primitive));
+// What its primitives hold that is not drawn: points and lines, such as a loose edge.
+class Undrawn {
+ public:
+  // `mesh` as Label gives it.
+  void Add(int mode, std::string mesh) {
+    (mode == TINYGLTF_MODE_POINTS ? points_ : lines_) = true;
+    if (std::ranges::find(meshes_, mesh) == meshes_.end()) meshes_.push_back(std::move(mesh));
   }
-  return node;
-}
+
+  bool empty() const { return meshes_.empty(); }
+
+  // "points", "lines" or "points and lines".
+  std::string What() const {
+    return fmt::format("{}{}{}", points_ ? "points" : "", points_ && lines_ ? " and " : "",
+                       lines_ ? "lines" : "");
+  }
+
+  std::string Warning() const {
+    return fmt::format("{} {} {} {}, which are not drawn; only triangles are",
+                       meshes_.size() > 1 ? "the meshes" : "mesh", fmt::join(meshes_, ", "),
+                       meshes_.size() > 1 ? "hold" : "holds", What());
+  }
+
+ private:
+  bool points_ = false;
+  bool lines_ = false;
+  std::vector<std::string> meshes_;
+};
 
 class TreeReader {
  public:
   TreeReader(const gltf::Model& document, Model& model)
-      : document_(document), model_(model), seen_(document.nodes.size()) {}
+      : document_(document), model_(model), seen_(document.nodes.size()) {
+    for (std::size_t i = 0; i < document.materials.size(); ++i) {
+      spaces_.push_back(
+          ReadTextureSpace(document.materials[i].pbrMetallicRoughness.baseColorTexture,
+                           Named("material", i, document.materials[i].name)));
+    }
+    spaces_.emplace_back();  // of the default material
+  }
 
   void Add(int index, std::optional<std::size_t> parent = {}, int depth = 0) {
     const gltf::Node& source = At(document_.nodes, index, "node");
@@ -455,10 +558,17 @@ class TreeReader {
     Require(depth < kDeepestNode, "its nodes are nested too deeply");
     seen_[index] = true;
 
-    Model::Node node = ReadNode(document_, source);
+    const std::string name = Named("node", index, source.name);
+    Model::Node node = ReadNode(source, name);
     node.parent = parent;
     if (parent) node.to_model = model_.nodes[*parent].to_model * node.to_model;
-    for (int i = 0; i < 16; ++i) Checked(node.to_model[i / 4][i % 4]);
+    // Each number below is one of a product of the nodes' moves, turns and scales.
+    for (int i = 0; i < 3; ++i) {
+      Checked(glm::length(Vec3{node.to_model[i]}),
+              "the scale of {} in the model (with the nodes above it)", name);
+      Checked(node.to_model[3][i], "the position of {} in the model (with the nodes above it)",
+              name);
+    }
     for (const Model::Primitive& primitive : node.primitives) {
       for (const Model::Vertex& vertex : primitive.vertices) {
         model_.bounds.Include(node.to_model * Vec4{vertex.position, 1});
@@ -469,11 +579,79 @@ class TreeReader {
     for (const int child : source.children) Add(child, added, depth + 1);
   }
 
+  const Undrawn& undrawn() const { return undrawn_; }
+
  private:
+  Model::Node ReadNode(const gltf::Node& source, const std::string& name) {
+    const Vec4 turn = ToVector<4>(source.rotation, {0, 0, 0, 1}, "the rotation of " + name);
+    Model::Node node{
+        .name = source.name,
+        .position = ToVector<3>(source.translation, Vec3{0}, "the translation of " + name),
+        .rotation = glm::normalize(Quat{turn.w, turn.x, turn.y, turn.z}),
+        .scale = ToVector<3>(source.scale, Vec3{1}, "the scale of " + name)};
+    if (!source.matrix.empty()) ReadMatrix(source.matrix, node, name);
+    node.to_model = glm::scale(
+        glm::translate(Mat4{1}, node.position) * glm::mat4_cast(node.rotation), node.scale);
+    if (source.mesh == -1) return node;
+    const gltf::Mesh& mesh = At(document_.meshes, source.mesh, "mesh");
+    const std::string mesh_name = Named("mesh", source.mesh, mesh.name);
+    for (const gltf::Primitive& primitive : mesh.primitives) {
+      Require(
+          primitive.mode >= TINYGLTF_MODE_POINTS && primitive.mode <= TINYGLTF_MODE_TRIANGLE_FAN,
+          "{} is drawn in mode {}, which glTF does not have", mesh_name, primitive.mode);
+      if (primitive.mode < TINYGLTF_MODE_TRIANGLES) {
+        undrawn_.Add(primitive.mode, Label(source.mesh, mesh.name));
+      } else {
+        node.primitives.push_back(ReadPrimitive(primitive, mesh_name));
+      }
+    }
+    return node;
+  }
+
+  Model::Primitive ReadPrimitive(const gltf::Primitive& source, const std::string& mesh) {
+    using Vertex = Model::Vertex;
+    Model::Primitive primitive;
+    std::vector<Vertex>& vertices = primitive.vertices;
+    Require(ReadAttribute<3>(document_, source, "POSITION", &Vertex::position, vertices, mesh),
+            "a mesh has no positions");
+    primitive.indices =
+        ListTriangles(ReadIndices(document_, source.indices, vertices.size()), source.mode);
+    // The default material follows those of the file.
+    if (source.material != -1) At(document_.materials, source.material, "material");
+    primitive.material = source.material != -1 ? source.material : document_.materials.size();
+    const TextureSpace& space = spaces_.at(primitive.material);
+    ReadAttribute<2>(document_, source, fmt::format("TEXCOORD_{}", space.set), &Vertex::uv,
+                     vertices, mesh);
+    for (Vertex& vertex : vertices) vertex.uv = space.transform * Vec3{vertex.uv, 1};
+    ReadAttribute<3>(document_, source, "COLOR_0", &Vertex::color, vertices, mesh);
+    if (!ReadAttribute<3>(document_, source, "NORMAL", &Vertex::normal, vertices, mesh)) {
+      AddFaceNormals(primitive);
+    }
+    for (Vertex& vertex : vertices) {
+      const float length = glm::length(vertex.normal);
+      vertex.normal = length > 0 ? vertex.normal / length : Vec3{0, 1, 0};
+    }
+    return primitive;
+  }
+
   const gltf::Model& document_;
   Model& model_;
   std::vector<bool> seen_;
+  std::vector<TextureSpace> spaces_;
+  Undrawn undrawn_;
 };
+
+// Of the extensions that the file uses and does not require, those that change what is drawn.
+std::vector<std::string> UnreadExtensions(const gltf::Model& document) {
+  std::vector<std::string> unread;
+  for (const std::string& name : document.extensionsUsed) {
+    if (std::ranges::find(kReadableExtensions, name) == std::end(kReadableExtensions) &&
+        std::ranges::find(kHarmlessExtensions, name) == std::end(kHarmlessExtensions)) {
+      unread.push_back(name);
+    }
+  }
+  return unread;
+}
 
 }  // namespace
 
@@ -483,8 +661,8 @@ Model ReadModel(const std::filesystem::path& file) {
   for (const gltf::Image& image : document.images) {
     model.images.push_back(ReadImage(document, image));
   }
-  for (const gltf::Material& material : document.materials) {
-    model.materials.push_back(ReadMaterial(document, material, model.images));
+  for (std::size_t i = 0; i < document.materials.size(); ++i) {
+    model.materials.push_back(ReadMaterial(document, i, model.images));
   }
   model.materials.emplace_back();
 
@@ -492,7 +670,16 @@ Model ReadModel(const std::filesystem::path& file) {
   for (const int root : At(document.scenes, std::max(document.defaultScene, 0), "scene").nodes) {
     tree.Add(root);
   }
+  Require(!model.bounds.empty() || tree.undrawn().empty(),
+          "it holds only {}, and only triangles are drawn", tree.undrawn().What());
   Require(!model.bounds.empty(), "it has no triangles");
+  if (const auto unread = UnreadExtensions(document); !unread.empty()) {
+    model.warnings.push_back(
+        fmt::format("it uses the glTF extension{} {}, which this app does not read, so it may not "
+                    "look as it should",
+                    unread.size() > 1 ? "s" : "", fmt::join(unread, ", ")));
+  }
+  if (!tree.undrawn().empty()) model.warnings.push_back(tree.undrawn().Warning());
   return model;
 }
 

@@ -1,8 +1,16 @@
 #include "platform/graphics/model.h"
 
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <numbers>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include "platform/graphics/model_instance.h"
 #include "platform/graphics/model_library.h"
@@ -18,6 +26,73 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// Five corners that zigzag along x, from (0, 0, 0) to (2, 0, 0), as a triangle strip; and a sixth
+// that is infinite.
+std::string ZigzagGlb(std::string_view from = "", std::string_view to = "") {
+  constexpr std::string_view kZigzag = R"({
+    "asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "mode": 5}]}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 5, "type": "VEC3"}],
+    "bufferViews": [{"buffer": 0, "byteLength": 72}], "buffers": [{"byteLength": 72}]})";
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  return GlbOf(
+      Edited(std::string(kZigzag), {{from, to}}),
+      BytesOf(std::array<float, 18>{0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0, 0, kInfinite, 0, 0}));
+}
+
+// The small model with a texture of one red pixel, after which `texture` follows in the
+// material's baseColorTexture. Each corner's x and y are its first texture coordinates, and its y
+// and z its second.
+std::string TexturedGlb(std::string_view texture) {
+  std::string png;
+  const std::array<unsigned char, 4> red{255, 0, 0, 255};
+  stbi_write_png_to_func(
+      [](void* out, void* bytes, int count) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
+      },
+      &png, 1, 1, 4, red.data(), 0);
+  const std::string views = fmt::format(
+      R"("byteLength": 8}}, {{"buffer": 0, "byteLength": 36, "byteStride": 12}},
+         {{"buffer": 0, "byteOffset": 48, "byteLength": {}}}])",
+      png.size());
+  const std::string image = fmt::format(
+      R"("byteLength": {}}}], "images": [{{"bufferView": 3, "mimeType": "image/png"}}],
+         "textures": [{{"source": 0}}])",
+      48 + png.size());
+  const std::string material =
+      fmt::format(R"("metallicFactor": 0, "baseColorTexture": {{"index": 0{}}})", texture);
+  return GlbOf(Edited(std::string(kSmallModel),
+                      {{R"("POSITION": 0})", R"("POSITION": 0, "TEXCOORD_0": 2, "TEXCOORD_1": 3})"},
+                       {R"("count": 3}],)",
+                        R"("count": 3},
+                  {"bufferView": 2, "componentType": 5126, "count": 3, "type": "VEC2"},
+                  {"bufferView": 2, "byteOffset": 4, "componentType": 5126, "count": 3,
+                   "type": "VEC2"}],)"},
+                       {R"("byteLength": 8}])", views},
+                       {R"("byteLength": 48}])", image},
+                       {R"("metallicFactor": 0)", material}}),
+               SmallBuffer() + png);
+}
+
+// While it lives, the test runs as nobody if it ran as root, whom no permission holds back.
+class AsNobody {
+ public:
+  AsNobody() : was_root_(geteuid() == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (was_root_ && seteuid(kNobody) != 0) throw std::runtime_error("cannot become nobody");
+  }
+  ~AsNobody() {
+    if (was_root_) {
+      EXPECT_EQ(seteuid(0), 0);
+    }
+  }
+  AsNobody(const AsNobody&) = delete;
+  AsNobody& operator=(const AsNobody&) = delete;
+
+ private:
+  bool was_root_;
+};
 
 class Models : public testing::Test {
  protected:
@@ -47,7 +122,8 @@ TEST_F(Models, AreRefusedWithTheReasonWhenAnIndexOrASizeIsWrong) {
       {R"("children": [1])", R"("children": [0])", "twice"},
       {R"("mesh": 0)", R"("mesh": -5)", "no mesh -5"},
       {R"("material": 0)", R"("material": 1)", "no material 1"},
-      {R"("material": 0)", R"("mode": 1)", "not a list of triangles"},
+      {R"("material": 0)", R"("mode": 7)", "mesh 0 is drawn in mode 7, which glTF does not have"},
+      {R"("material": 0)", R"("mode": -1)", "mode -1, which"},
       {R"("POSITION": 0)", R"("POSITION": 9)", "no accessor 9"},
       {R"("POSITION": 0)", R"("POSITION": 1)", "wrong type"},
       {R"("POSITION": 0)", R"("NORMAL": 0)", "no positions"},
@@ -56,10 +132,21 @@ TEST_F(Models, AreRefusedWithTheReasonWhenAnIndexOrASizeIsWrong) {
       {R"("count": 3)", R"("count": 4611686018427387905)", "past its buffer view"},
       {R"("count": 3})", R"("count": 2})", "no whole triangles"},
       {R"("count": 3})", R"("count": 3, "byteOffset": 2})", "no vertex 3"},
-      {R"("byteOffset": 0)", R"("byteOffset": 4)", "out of range"},
+      {R"("byteOffset": 0)", R"("byteOffset": 4)",
+       "the POSITION of vertex 2 of mesh 0 is not a number (NaN)"},
       {R"("byteLength": 40)", R"("byteLength": 400)", "past its buffer"},
       {R"("buffer": 0)", R"("buffer": 1)", "no buffer 1"},
       {"[0, 1, 0]", "[0, 1]", "2 numbers"},
+      {R"("metallicFactor": 0)", R"("baseColorFactor": [1, 1, 1, 2e6])",
+       R"(the baseColorFactor of material "body" is 2000000, and a number)"},
+      {R"("name": "body")", R"("emissiveFactor": [0, -3e6, 0])",
+       "the emissiveFactor of material 0 is -3000000, and a number"},
+      {R"("name": "body")",
+       R"("extensions": {"KHR_materials_clearcoat": {"clearcoatFactor": 1e7}})",
+       "the clearcoatFactor of material 0 is 10000000, and a number"},
+      {R"("translation": [2, 0, 0])",
+       R"("matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1e9, 0, 0, 0, 0, 1])",
+       R"(the matrix of node "handle" is 10^9, and a number)"},
       {R"("metallicFactor": 0)", R"("baseColorTexture": {"index": 0})", "no texture 0"},
       {R"("scene": 0)", R"("images": [{"bufferView": 0, "mimeType": "image/png"}])", "damaged"},
       {R"("byteLength": 48)", R"("byteLength": 48, "uri": "model.glb")",
@@ -69,6 +156,74 @@ TEST_F(Models, AreRefusedWithTheReasonWhenAnIndexOrASizeIsWrong) {
     EXPECT_THAT([&] { Read(SmallGlb(damage.from, damage.to)); },
                 ThrowsMessage<ModelError>(HasSubstr(damage.reason)))
         << damage.to;
+  }
+}
+
+TEST_F(Models, PutTheirTextureWhereItsTransformSays) {
+  constexpr std::array<Vec2, 3> kCornersXY{{{-1, -1}, {1, -1}, {0, 1}}};
+  constexpr std::array<Vec2, 3> kCornersYZ{{{-1, 0}, {-1, 0}, {1, 0}}};
+  const std::string quarter_turn = fmt::format("{}", std::numbers::pi / 2);
+  const struct {
+    std::string transform;  // empty for none
+    std::string_view texture = "";
+    std::array<Vec2, 3> drawn;
+  } cases[] = {
+      {"", "", kCornersXY},
+      {R"("offset": [0.5, 0.25])", "", {{{-0.5F, -0.75F}, {1.5F, -0.75F}, {0.5F, 1.25F}}}},
+      {R"("scale": [2, 3])", "", {{{-2, -3}, {2, -3}, {0, 3}}}},
+      {R"("rotation": )" + quarter_turn, "", {{{-1, 1}, {-1, -1}, {1, 0}}}},
+      // Scaled first, then turned, then moved.
+      {R"("offset": [10, 0], "scale": [2, 1], "rotation": )" + quarter_turn,
+       "",
+       {{{9, 2}, {9, -2}, {11, 0}}}},
+      {"", R"(, "texCoord": 1)", kCornersYZ},
+      {R"("texCoord": 1)", "", kCornersYZ},
+      {R"("texCoord": 0)", R"(, "texCoord": 1)", kCornersXY},
+  };
+  for (const auto& [transform, texture, drawn] : cases) {
+    const std::string extension =
+        transform.empty()
+            ? ""
+            : fmt::format(R"(, "extensions": {{"KHR_texture_transform": {{{}}}}})", transform);
+    const Model model = Read(TexturedGlb(fmt::format("{}{}", texture, extension)));
+    ASSERT_TRUE(model.materials.at(0).main_texture) << transform;
+    const auto& vertices = model.nodes.at(0).primitives.at(0).vertices;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_NEAR(vertices.at(i).uv.x, drawn[i].x, 1e-6) << transform << texture << i;
+      EXPECT_NEAR(vertices.at(i).uv.y, drawn[i].y, 1e-6) << transform << texture << i;
+    }
+  }
+
+  const std::pair<std::string_view, std::string_view> refused[] = {
+      {R"("scale": [2, "x"])",
+       R"(the scale of the texture of material "body" is not a list of numbers)"},
+      {R"("offset": [2])", "1 numbers are given where 2 belong"},
+      {R"("offset": 2)",
+       R"(the offset of the texture of material "body" is not a list of numbers)"},
+      {R"("rotation": 1e7)",
+       R"(the rotation of the texture of material "body" is 10000000, and a number)"},
+  };
+  for (const auto& [transform, reason] : refused) {
+    const std::string bytes = TexturedGlb(
+        fmt::format(R"(, "extensions": {{"KHR_texture_transform": {{{}}}}})", transform));
+    EXPECT_THAT([&] { Read(bytes); }, ThrowsMessage<ModelError>(HasSubstr(reason))) << transform;
+  }
+}
+
+// Every other triangle of a strip runs the other way round, so each is turned to face as the first.
+TEST_F(Models, ThatAreStripsOrFansOfTrianglesAreDrawnAsTheirTriangles) {
+  const std::pair<Edit, std::vector<std::uint32_t>> cases[] = {
+      {{}, {0, 1, 2, 1, 3, 2, 2, 3, 4}},
+      {{R"("mode": 5)", R"("mode": 6)"}, {0, 1, 2, 0, 2, 3, 0, 3, 4}},
+      {{R"("count": 5)", R"("count": 1)"}, {}},
+  };
+  for (const auto& [edit, corners] : cases) {
+    const Model model = Read(ZigzagGlb(edit.from, edit.to));
+    EXPECT_EQ(model.nodes.at(0).primitives.at(0).indices, corners) << edit.to;
+  }
+  const Model strip = Read(ZigzagGlb());
+  for (const Model::Vertex& vertex : strip.nodes[0].primitives[0].vertices) {
+    EXPECT_EQ(vertex.normal, Vec3(0, 0, -1));
   }
 }
 
@@ -87,6 +242,7 @@ TEST_F(Models, AreRefusedWhenTheyRequireAnExtensionThatTheReaderLacks) {
       {R"("extensionsRequired": ["EXT_meshopt_compression", "KHR_mesh_quantization", "X"])",
        "the glTF extensions EXT_meshopt_compression, X, which"},
       {R"("extensionsRequired": ["KHR_mesh_quantization", "KHR_materials_clearcoat"])", ""},
+      {R"("extensionsRequired": ["KHR_texture_transform"])", ""},
       {R"("extensionsUsed": ["EXT_meshopt_compression"], "extensionsRequired": [7])", ""},
   };
   for (const auto& [members, reason] : cases) {
@@ -112,6 +268,54 @@ TEST_F(Models, AreUsedWhateverTheyLackAndWarnedOfItOnceAFile) {
   }
   EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("car.glb")).Times(1));
   EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("user/models/car.glb: car has no door")));
+}
+
+TEST_F(Models, ThatHoldWhatIsNotDrawnAreDrawnWithOneWarningThatNamesIt) {
+  constexpr std::string_view kTriangles = R"("material": 0})";
+  constexpr std::string_view kAsset = R"("asset": {"version": "2.0"})";
+  const auto used = [&](std::string_view extensions) {
+    return SmallGlb(kAsset, fmt::format(R"({}, "extensionsUsed": [{}])", kAsset, extensions));
+  };
+  const std::pair<std::string, std::string_view> cases[] = {
+      {SmallGlb({{R"([{"primitives")", R"([{"name": "Cube", "primitives")"},
+                 {kTriangles, R"("material": 0}, {"attributes": {"POSITION": 0}, "mode": 1})"}}),
+       R"(mesh "Cube" holds lines, which are not drawn; only triangles are)"},
+      {SmallGlb(kTriangles, R"("material": 0}, {"attributes": {"POSITION": 0}, "mode": 3})"),
+       "mesh 0 holds lines, which are not drawn; only triangles are"},
+      {SmallGlb({{kTriangles, R"("material": 0}, {"attributes": {"POSITION": 0}, "mode": 2})"},
+                 {R"("meshes": [)",
+                  R"("meshes": [{"name": "Dots", "primitives": [{"attributes": {"POSITION": 0},
+                                 "mode": 0}]}, )"},
+                 {R"("mesh": 0, "translation")", R"("mesh": 1, "translation")"}}),
+       R"(the meshes 1, "Dots" hold points and lines, which are not drawn; only triangles are)"},
+      {used(R"("KHR_materials_transmission", "KHR_texture_transform", "KHR_materials_sheen")"),
+       "it uses the glTF extensions KHR_materials_transmission, KHR_materials_sheen, which this "
+       "app does not read, so it may not look as it should"},
+      {used(R"("KHR_lights_punctual")"),
+       "it uses the glTF extension KHR_lights_punctual, which this app does not read, so it may "
+       "not look as it should"},
+      {used(R"("KHR_mesh_quantization", "KHR_texture_transform", "KHR_materials_clearcoat",
+               "KHR_materials_emissive_strength", "EXT_meshopt_compression",
+               "KHR_draco_mesh_compression", "KHR_meshopt_compression", "EXT_texture_webp",
+               "EXT_texture_avif", "KHR_texture_basisu", "KHR_materials_variants",
+               "KHR_animation_pointer", "KHR_xmp_json_ld")"),
+       ""},
+  };
+  folder_.Write("made/models/car.glb", SmallGlb());
+  for (const auto& [bytes, warning] : cases) {
+    log_.warnings.clear();
+    const auto file = folder_.Write("user/models/car.glb", bytes);
+    ModelLibrary library(paths_);
+    for (int visit = 0; visit < 2; ++visit) {
+      EXPECT_FALSE(library.Load("car")->nodes.at(0).primitives.empty()) << warning;
+      for (int i = 0; i < 6; ++i) library.Load(fmt::format("gone{}", i));  // lets it go
+    }
+    std::erase_if(log_.warnings,
+                  [](const std::string& line) { return line.find("gone") != std::string::npos; });
+    std::vector<std::string> expected;
+    if (!warning.empty()) expected.push_back(fmt::format("{}: {}", file.string(), warning));
+    EXPECT_EQ(log_.warnings, expected);
+  }
 }
 
 TEST_F(Models, OfTheUserComeFirstAndADamagedOneIsWarnedOfOnce) {
@@ -172,8 +376,27 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
       {first_version, "it is glTF 1.0, and only glTF 2.0 is read"},
       {seventh_version, "it is damaged: its header gives version 7, which no glTF has"},
       {no_version, "it is damaged: its header gives version 2021161080, which no glTF has"},
+      {SmallGlb(R"("version": "2.0")", R"("version": "")"),
+       "it does not say which version of glTF it is: its version is empty"},
       {SmallGlb(R"("translation": [0, 1, 0])", R"("translation": [0, 1e20, 0])"),
-       "the number 10^20 is out of range"},
+       "the translation of node \"door\" is 10^20, and a number in a model lies between "
+       "-1000000 and 1000000"},
+      {SmallGlb(R"("translation": [0, 1, 0])", R"("scale": [1e6, 1, 1])"),
+       "the position of node \"handle\" in the model (with the nodes above it) is 2000000, and a "
+       "number in a model lies between -1000000 and 1000000"},
+      {SmallGlb({{R"("translation": [0, 1, 0])", R"("scale": [1, 1e6, 1])"},
+                 {R"("translation": [2, 0, 0])", R"("scale": [1, 1.5, 1])"}}),
+       "the scale of node \"handle\" in the model (with the nodes above it) is 1500000, and a "
+       "number in a model lies between -1000000 and 1000000"},
+      {SmallGlb(R"("metallicFactor": 0)", R"("metallicFactor": 2e6)"),
+       "the metallicFactor of material \"body\" is 2000000, and a number in a model lies between "
+       "-1000000 and 1000000"},
+      {ZigzagGlb(R"("count": 5)", R"("count": 6)"),
+       "the POSITION of vertex 5 of mesh 0 is infinite"},
+      {SmallGlb(R"("material": 0)", R"("mode": 1)"),
+       "it holds only lines, and only triangles are drawn"},
+      {SmallGlb(R"("material": 0)", R"("mode": 0)"),
+       "it holds only points, and only triangles are drawn"},
   };
   ModelLibrary library(paths_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -198,6 +421,28 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
 }
 
 // A model exported in centimetres is drawn around the camera, which sees only its dark inside.
+TEST_F(Models, ThatCannotBeReadGiveTheSystemsReason) {
+  namespace fs = std::filesystem;
+  const fs::path locked = folder_.Write("locked.glb", SmallGlb());
+  fs::permissions(folder_.path(), fs::perms::group_exec | fs::perms::others_exec,
+                  fs::perm_options::add);
+  fs::permissions(locked, fs::perms::none);
+  std::vector<std::pair<fs::path, std::string_view>> cases = {
+      {folder_.path(), "the file cannot be read: it is a folder"},
+      {folder_ / "absent.glb", "the file cannot be read: no such file or directory"},
+      {locked, "the file cannot be read: permission is denied"},
+  };
+  // Its size is a page, whatever it holds.
+  if (const fs::path shorter = "/sys/devices/system/cpu/online"; fs::exists(shorter)) {
+    cases.emplace_back(shorter, "the file cannot be read: it grew shorter while it was read");
+  }
+  const AsNobody nobody;
+  for (const auto& [file, reason] : cases) {
+    EXPECT_THAT([&path = file] { ReadModel(path); },
+                ThrowsMessage<ModelError>(testing::StrEq(reason)));
+  }
+}
+
 TEST_F(Models, FarFromTheSizeOfTheMadeOneAreDrawnWithAWarning) {
   folder_.Write("made/models/car.glb",
                 SmallGlb());  // 4 m from the door's left to the handle's right
