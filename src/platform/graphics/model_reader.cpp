@@ -18,8 +18,8 @@
 #include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
-#include "platform/base/plain_numbers.h"
 #include "platform/base/file_errors.h"
+#include "platform/base/plain_numbers.h"
 #include "platform/graphics/model.h"
 
 namespace motorhum {
