@@ -1,0 +1,78 @@
+#include "platform/base/whole_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace motorhum {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::pair<int, std::string_view> kReasons[] = {
+    {ENOENT, "its folder does not exist"},
+    {ENOTDIR, "a part of its path is a file, not a folder"},
+    {EISDIR, "it is a folder"},
+    {EACCES, "permission is denied"},
+    {ENOSPC, "the disk is full"},
+};
+
+// A name of its own beside `file`, short enough for any folder, and made at once so that no other
+// writer takes it. Returns errno when none can be made.
+int MakePartial(const fs::path& file, fs::path& partial) {
+  for (int attempt = 0;; ++attempt) {
+    partial = file.parent_path() / fmt::format(".motorhum-{}-{}.partial", getpid(), attempt);
+    const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      close(descriptor);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+}
+
+}  // namespace
+
+std::string InPlainWords(std::error_code error) {
+  const auto* known =
+      std::ranges::find(kReasons, error.value(), &std::pair<int, std::string_view>::first);
+  std::string reason(known != std::end(kReasons) ? known->second : error.message());
+  reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+  return reason;
+}
+
+void FailToWrite(const fs::path& file, int error) {
+  throw std::runtime_error(fmt::format("{}: it cannot be written: {}", file.string(),
+                                       InPlainWords({error, std::generic_category()})));
+}
+
+void WriteWhole(const fs::path& file, const std::function<int(const fs::path& to)>& write) {
+  std::error_code ignored;
+  if (fs::is_directory(file, ignored)) FailToWrite(file, EISDIR);
+  // Nothing may take the place of a link, which may be /dev/stdout, nor of a device or a fifo.
+  if (const fs::file_status own = fs::symlink_status(file, ignored);
+      fs::exists(own) && !fs::is_regular_file(own)) {
+    if (const int error = write(file)) FailToWrite(file, error);
+    return;
+  }
+  fs::path partial;
+  if (const int error = MakePartial(file, partial)) FailToWrite(file, error);
+  try {
+    if (const int error = write(partial)) FailToWrite(file, error);
+    if (std::rename(partial.c_str(), file.c_str()) != 0) FailToWrite(file, errno);
+  } catch (...) {
+    fs::remove(partial, ignored);
+    throw;
+  }
+}
+
+}  // namespace motorhum

@@ -1,0 +1,31 @@
+// Files that are written whole or not at all, and why one cannot be, in a user's words.
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+
+namespace motorhum {
+
+// Why a file cannot be written, or a folder read: the usual reasons as people put them, the rarer
+// ones in the system's words.
+std::string InPlainWords(std::error_code error);
+
+// Throws the std::runtime_error that says that `file` cannot be written, and why.
+[[noreturn]] void FailToWrite(const std::filesystem::path& file, int error);
+
+// For a `write` below: the errno of the write that failed, or that of an I/O error where it left
+// none. Clear errno before the writing begins.
+inline int FailedWrite() { return errno != 0 ? errno : EIO; }
+
+// Writes `file` through `write`, which writes to the path it is given and returns 0, or the errno
+// of the write that failed. It is given a new file beside `file`, which takes its place only once
+// it is written in full; else it is removed, and a file that was there is left as it was. What is
+// no file of its own, such as a link, /dev/null or a fifo, is written to where it is. Throws
+// std::runtime_error, naming `file`, when it cannot be written.
+void WriteWhole(const std::filesystem::path& file,
+                const std::function<int(const std::filesystem::path& to)>& write);
+
+}  // namespace motorhum
