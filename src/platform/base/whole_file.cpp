@@ -57,7 +57,6 @@ void FailToWrite(const fs::path& file, int error) {
 
 void WriteWhole(const fs::path& file, const std::function<int(const fs::path& to)>& write) {
   std::error_code ignored;
-  if (fs::is_directory(file, ignored)) FailToWrite(file, EISDIR);
   // Nothing may take the place of a link, which may be /dev/stdout, nor of a device or a fifo.
   if (const fs::file_status own = fs::symlink_status(file, ignored);
       fs::exists(own) && !fs::is_regular_file(own)) {
