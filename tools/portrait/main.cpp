@@ -1,7 +1,6 @@
 // motorhum-portrait: draws a model from one or several sides into a PNG, without a window.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -16,7 +15,6 @@
 
 #include "platform/base/asset_paths.h"
 #include "platform/base/log.h"
-#include "platform/base/whole_file.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/compose_shot.h"
 #include "platform/graphics/light.h"
@@ -154,7 +152,6 @@ void CheckFiles(const Options& options) {
   if (options.out.empty()) throw std::runtime_error("no name was given for the picture to write");
   std::error_code ignored;
   const std::filesystem::file_status out = status(options.out, ignored);
-  if (is_directory(out)) FailToWrite(options.out, EISDIR);
   // What is no file, such as /dev/stdout, may take a PNG whatever its name.
   std::string extension = options.out.extension().string();
   std::ranges::transform(extension, extension.begin(),
