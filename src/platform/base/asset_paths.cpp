@@ -211,7 +211,6 @@ void AssetPaths::WalkUserFolder(const Unplayed& unplayed, const Replaced& replac
     const auto entries = Entries(folder);
     if (!entries) return;
     for (auto file = entries->begin(); file != entries->end(); ++file) {
-      held.Release(*file);
       if (kind == Kind::kClip) {
         if (WarnedOfUnreadClip(*file, made, unplayed)) continue;
         hand(kind, {file, entries->end()});

@@ -26,6 +26,11 @@ constexpr std::pair<int, std::string_view> kReasons[] = {
     {ENOSPC, "the disk is full"},
 };
 
+[[noreturn]] void FailToWrite(const fs::path& file, int error) {
+  throw std::runtime_error(fmt::format("{}: it cannot be written: {}", file.string(),
+                                       InPlainWords({error, std::generic_category()})));
+}
+
 // A name of its own beside `file`, short enough for any folder, and made at once so that no other
 // writer takes it. Returns errno when none can be made.
 int MakePartial(const fs::path& file, fs::path& partial) {
@@ -48,11 +53,6 @@ std::string InPlainWords(std::error_code error) {
   std::string reason(known != std::end(kReasons) ? known->second : error.message());
   reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
   return reason;
-}
-
-void FailToWrite(const fs::path& file, int error) {
-  throw std::runtime_error(fmt::format("{}: it cannot be written: {}", file.string(),
-                                       InPlainWords({error, std::generic_category()})));
 }
 
 void WriteWhole(const fs::path& file, const std::function<int(const fs::path& to)>& write) {

@@ -13,9 +13,6 @@ namespace motorhum {
 // ones in the system's words.
 std::string InPlainWords(std::error_code error);
 
-// Throws the std::runtime_error that says that `file` cannot be written, and why.
-[[noreturn]] void FailToWrite(const std::filesystem::path& file, int error);
-
 // For a `write` below: the errno of the write that failed, or that of an I/O error where it left
 // none. Clear errno before the writing begins.
 inline int FailedWrite() { return errno != 0 ? errno : EIO; }
