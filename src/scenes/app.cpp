@@ -39,7 +39,14 @@ void App::WalkUserFolder(bool read) {
       world_.models().Load(name);
     }
   };
-  assets_.WalkUserFolder(unplayed, read ? AssetPaths::Replaced(replaced) : nullptr);
+  const auto refused = [this](const std::filesystem::path& file) {
+    return world_.audio().clips().Refused(file);
+  };
+  if (read) {
+    assets_.WalkUserFolder(unplayed, replaced, refused);
+  } else {
+    assets_.WalkUserFolder(unplayed);
+  }
 }
 
 }  // namespace motorhum

@@ -9,6 +9,7 @@
 #include <png.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/small_model.h"
 #include "support/temp_folder.h"
@@ -198,6 +199,22 @@ TEST_F(Programs, TheAssetsCheckPrintsEachWarningOfAFolderAndFailsIfThereIsAny) {
                                              "warning: mine/models/ZX10.glb: [^\n]*\n"));
 }
 
+// Permissions keep the user nobody out of a folder as they keep out any user who does not own it,
+// and root, who runs the tests, out of none.
+TEST_F(Programs, TheAssetsCheckSaysThatAFolderItMayNotReadCannotBeRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+  std::filesystem::permissions(home_.path(), std::filesystem::perms{0755});
+  std::filesystem::create_directories(home_ / "mine/clips");
+  std::filesystem::copy(Made() / "clips/AudioIdling.wav", home_ / "mine/clips");
+  constexpr std::string_view kNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+  EXPECT_EQ(Launch("motorhum-assets check mine", kNobody), 0) << output_;
+  std::filesystem::permissions(home_ / "mine/clips", std::filesystem::perms{0700});
+  EXPECT_EQ(Launch("motorhum-assets check mine", kNobody), 1);
+  EXPECT_EQ(output_,
+            "warning: mine/clips: it cannot be read: permission is denied; so none of its files "
+            "are read\n");
+}
+
 // It frames a model whatever its size, so that only the app's own warnings tell how the app will
 // draw it.
 TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefuses) {
@@ -210,25 +227,34 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
   home_.Write("misspelt/zx10.glb", SmallGlb());
   std::filesystem::create_directories(home_ / "fifo");
   ASSERT_EQ(mkfifo((home_ / "fifo/ZX10.glb").c_str(), 0600), 0);
+  std::filesystem::create_directory_symlink("loop", home_ / "loop");
   const struct {
     std::string file;
     int exit_code;
-    std::vector<std::string> warnings;  // the start of each, after "warning: <file>: "
+    std::vector<std::string> lines;  // the start of each, after "warning: " or "error: "
   } cases[] = {
       {"made/ZX10.glb", 0, {}},
       {"big/ZX10.glb",
        0,
-       {"it lacks the nodes headlamps, taillamps, exhaust-tip-0, silencer-0, ",
-        "it is 400 m across at its largest, and the made model "}},
-      {"old/H2.glb", 1, {"it is glTF 1.0, and only glTF 2.0 is read; it will not be drawn"}},
+       {"warning: big/ZX10.glb: it lacks the nodes headlamps, taillamps, exhaust-tip-0, "
+        "silencer-0, ",
+        "warning: big/ZX10.glb: it is 400 m across at its largest, and the made model "}},
+      {"old/H2.glb",
+       1,
+       {"warning: old/H2.glb: it is glTF 1.0, and only glTF 2.0 is read; it will not be drawn"}},
       {"misspelt/zx10.glb",
        0,
-       {"no vehicle or place is called zx10, so it is not read; docs/models.md names the models"}},
+       {"warning: misspelt/zx10.glb: no vehicle or place is called zx10, so it is not read; "
+        "docs/models.md names the models"}},
       {"fifo/ZX10.glb",
        1,
-       {"it is neither a file nor a folder, so it is not read; docs/models.md names the models"}},
+       {"error: fifo/ZX10.glb: it is neither a file nor a folder, so it is not read; only files "
+        "are read\n"}},
+      {"made", 1, {"error: made: it is a folder, not a .glb file\n"}},
+      {"absent.glb", 1, {"error: absent.glb: there is no such file\n"}},
+      {"loop", 1, {"error: loop: it is a link that loops, to loop, and never reaches a file; "}},
   };
-  for (const auto& [file, exit_code, warnings] : cases) {
+  for (const auto& [file, exit_code, starts] : cases) {
     const std::string picture = file + ".png";
     // The software GL leaks under LeakSanitizer.
     EXPECT_EQ(Launch(fmt::format("motorhum-portrait {} {} --size 64x64", file, picture),
@@ -236,14 +262,12 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
               exit_code)
         << file << ": " << output_;
     std::vector<testing::Matcher<std::string>> lines;
-    lines.reserve(warnings.size());
-    for (const std::string& words : warnings) {
-      lines.push_back(StartsWith(fmt::format("warning: {}: {}", file, words)));
-    }
+    lines.reserve(starts.size());
+    for (const std::string& start : starts) lines.push_back(StartsWith(start));
     std::vector<std::string> printed;
     for (std::size_t start = 0, end; (end = output_.find('\n', start)) != std::string::npos;
          start = end + 1) {
-      printed.push_back(output_.substr(start, end - start));
+      printed.push_back(output_.substr(start, end - start + 1));
     }
     EXPECT_THAT(printed, testing::ElementsAreArray(lines)) << file;
     EXPECT_EQ(home_.Read(picture).starts_with("\x89PNG"), exit_code == 0) << file;
@@ -253,20 +277,69 @@ TEST_F(Programs, APortraitWarnsOfItsModelAsTheAppDoesAndDrawsNothingOfOneItRefus
 TEST_F(Programs, APortraitSaysWhyItCannotWriteItsPicture) {
   std::filesystem::create_directories(home_ / "made");
   std::filesystem::copy(Made() / "models/ZX10.glb", home_ / "made");
-  const std::pair<std::string, std::string_view> cases[] = {
-      {"absent/out.png", "its folder does not exist"},
-      {"made", "it is a folder"},
-      {"made/ZX10.glb/out.png", "a part of its path is a file, not a folder"},
-      {"/dev/full", "the disk is full"},
-      {std::string(300, 'x') + ".png", "file name too long"},  // in the system's words
+  const std::pair<std::string, std::string> cases[] = {
+      {"absent/out.png", "absent/out.png: it cannot be written: its folder does not exist"},
+      {"made", "made: it cannot be written: it is a folder"},
+      {"made/ZX10.glb/out.png",
+       "made/ZX10.glb/out.png: it cannot be written: a part of its path is a file, not a folder"},
+      {"/dev/full", "/dev/full: it cannot be written: the disk is full"},
+      // In the system's words.
+      {std::string(300, 'x') + ".png",
+       std::string(300, 'x') + ".png: it cannot be written: file name too long"},
+      {"''", "no name was given for the picture to write"},
+      {"out.jpg", "out.jpg: the picture is a PNG, so its name should end in .png"},
   };
-  for (const auto& [out, reason] : cases) {
+  for (const auto& [out, error] : cases) {
     EXPECT_EQ(Launch(fmt::format("motorhum-portrait made/ZX10.glb {} --size 16x16", out),
                      "ASAN_OPTIONS=detect_leaks=0"),
               1)
         << out;
-    EXPECT_EQ(output_, fmt::format("error: {}: it cannot be written: {}\n", out, reason));
+    EXPECT_EQ(output_, fmt::format("error: {}\n", error));
   }
+  EXPECT_EQ(
+      Launch("motorhum-portrait made/ZX10.glb out.PnG --size 16x16", "ASAN_OPTIONS=detect_leaks=0"),
+      0)
+      << output_;
+  EXPECT_TRUE(home_.Read("out.PnG").starts_with("\x89PNG"));
+}
+
+// A write that fails part way, as on a full disk, leaves the file that was there as it was, and
+// nothing else beside it. Past the shell's limit on a file's size, here 1 KiB, each write fails.
+TEST_F(Programs, AFileThatCannotBeWrittenWholeLeavesTheOneThatWasThere) {
+  constexpr std::string_view kSmallFiles =
+      "ASAN_OPTIONS=detect_leaks=0 sh -c 'trap \"\" XFSZ; ulimit -f 2; exec \"$0\" \"$@\"'";
+  std::filesystem::create_directories(home_ / "made");
+  std::filesystem::copy(Made() / "models/ZX10.glb", home_ / "made");
+  home_.Write("script", "0 scene MainMenu 1\n1 end\n");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"motorhum-portrait made/ZX10.glb out/picture.png --size 256x256", "out/picture.png"},
+      {"motorhum-replay script --trace out/trace.csv", "out/trace.csv"},
+      {"motorhum-replay script --wav out/sound.wav", "out/sound.wav"},
+  };
+  for (const auto& [command, file] : cases) {
+    std::filesystem::create_directories(home_ / "out");
+    ASSERT_EQ(Launch(command, "ASAN_OPTIONS=detect_leaks=0"), 0) << output_;
+    const std::string whole = home_.Read(file);
+    ASSERT_GT(whole.size(), 1024) << file << " is too small to be cut short";
+
+    EXPECT_EQ(Launch(command, kSmallFiles), 1) << file;
+    EXPECT_EQ(output_, fmt::format("error: {}: it cannot be written: file too large\n", file));
+    EXPECT_TRUE(home_.Read(file) == whole) << file;
+    const std::filesystem::directory_iterator listed(home_ / "out");
+    EXPECT_THAT(std::vector<std::filesystem::path>(begin(listed), end(listed)),
+                testing::ElementsAre(home_ / file));
+    std::filesystem::remove_all(home_ / "out");
+  }
+
+  // A link is written through, and stays a link.
+  home_.Write("elsewhere/picture.png", "");
+  std::filesystem::create_symlink("elsewhere/picture.png", home_ / "link.png");
+  ASSERT_EQ(Launch("motorhum-portrait made/ZX10.glb link.png --size 16x16",
+                   "ASAN_OPTIONS=detect_leaks=0"),
+            0)
+      << output_;
+  EXPECT_TRUE(std::filesystem::is_symlink(home_ / "link.png"));
+  EXPECT_TRUE(home_.Read("elsewhere/picture.png").starts_with("\x89PNG"));
 }
 
 // A model in millimetres is a thousand times too large, and one in kilometres a thousand times too

@@ -62,6 +62,10 @@ TEST(ClipList, GivesEachPlayersRoleAndTheLengthThatItsTableFixes) {
     EXPECT_EQ(player.at("clip"), "made/" + name + ".wav");
     EXPECT_EQ(player.at("firings_per_rev"), 2);
   }
+  // Of two idles of one set, the one that a mode selects says so.
+  EXPECT_THAT(players.at("AudioIdlingSportS1000RRAkra").value("note", ""),
+              testing::StartsWith("the idle in the Sport drive mode (Options, Sport)"));
+  EXPECT_FALSE(players.at("AudioIdlingS1000RRAkra").contains("note"));
   // A player that no scene starts needs no recording.
   EXPECT_EQ(players.at("AudioNFSR7500").at("role"), "fall from 7500 rpm");
   EXPECT_FALSE(players.at("AudioNFSR7500").contains("seconds"));

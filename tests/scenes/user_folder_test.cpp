@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sndfile.hh>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -56,9 +57,20 @@ TEST(UserFolder, AFolderNamedLikeAClipOrAModelGetsOneWarningAndTheMadeOneIsUsed)
   EXPECT_NE(vehicle.model().FindNode("console-screen"), nullptr);
 }
 
+// The bytes of a tone of that many seconds at 8 kHz.
+std::string Recording(int format, double seconds) {
+  const TempFolder folder;
+  const fs::path file = folder.Write("tone", "");
+  std::vector<float> tone(static_cast<std::size_t>(seconds * 8000));
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = (i / 20) % 2 == 0 ? 0.2F : -0.2F;
+  SndfileHandle(file.string(), SFM_WRITE, format, 1, 8000).write(tone.data(), std::ssize(tone));
+  return folder.Read("tone");
+}
+
 // A file system lists a folder in an order of its own: ext4 by a hash of the names, tmpfs by when
 // each was made. The warnings keep the order of the paths, those of the files that are read among
-// those of the files that are not.
+// those of the files that are not, and those of the files of one name too, which are read in an
+// order of their own. Each file gets one warning at most.
 TEST(UserFolder, WarnsInTheOrderOfThePathsWhateverOrderTheFilesWereMadeIn) {
   const std::string big = SmallGlb(R"("translation": [0, 1, 0])",
                                    R"("translation": [0, 1, 0], "scale": [100, 100, 100])");
@@ -71,8 +83,13 @@ TEST(UserFolder, WarnsInTheOrderOfThePathsWhateverOrderTheFilesWereMadeIn) {
       {"clips/AudioIdling.wav", "RIFF, but no more", {"; using the made clip"}},
       {"clips/AudioIdlingg.wav", "", {"no clip is called AudioIdlingg"}},
       {"clips/AudioNBLIPC14000.wav/", "", {"not folders"}},
+      {"clips/AudioNFSR.flac", "", {"AudioNFSR.wav comes first, so it is read only if "}},
+      {"clips/AudioNFSR.wav", Recording(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2.1), {}},
       {"clips/AudioNFSR7500.wav", "", {"nothing plays AudioNFSR7500"}},
-      {"clips/AudioNSLI.wav", "", {"; using the made clip"}},
+      {"clips/AudioNSLI.flac", "fLaC, but no more", {"; using AudioNSLI.ogg instead"}},
+      {"clips/AudioNSLI.mp3", "", {"a clip is read only from"}},
+      {"clips/AudioNSLI.ogg", Recording(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 7.3), {}},
+      {"clips/AudioNSLI.wav", "", {"; using AudioNSLI.ogg instead"}},
       {"clips/notes.txt", "", {"a clip is read only from"}},
       {"models/H2.glb", big, {"it lacks the nodes", "far too large"}},
       {"models/ZX10.glb", "glTF, but no more", {"; using the made model"}},
@@ -119,6 +136,7 @@ TEST(UserFolder, WarnsInTheOrderOfThePathsWhateverOrderTheFilesWereMadeIn) {
 
       const Clip made = Clip::Read(AssetPaths::MadeFolder() / "clips/AudioIdling.wav");
       EXPECT_EQ(app.world().audio().clips().Load("AudioIdling")->length(), made.length());
+      EXPECT_NEAR(ToSeconds(app.world().audio().clips().Load("AudioNSLI")->length()), 7.3, 0.01);
       EXPECT_NE(app.world().models().Load("H2")->FindNode("door"), nullptr);
       EXPECT_NE(app.world().models().Load("ZX10")->FindNode("console-screen"), nullptr);
     }

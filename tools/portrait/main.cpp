@@ -1,11 +1,13 @@
 // motorhum-portrait: draws a model from one or several sides into a PNG, without a window.
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -144,16 +146,43 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
   }
 }
 
+// Before anything is drawn: throws std::runtime_error, naming the file, for a model that is no
+// file, and for a picture that could not be written as asked.
+void CheckFiles(const Options& options) {
+  if (options.out.empty()) throw std::runtime_error("no name was given for the picture to write");
+  std::error_code ignored;
+  const std::filesystem::file_status out = status(options.out, ignored);
+  // What is no file, such as /dev/stdout, may take a PNG whatever its name.
+  std::string extension = options.out.extension().string();
+  std::ranges::transform(extension, extension.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if ((!exists(out) || is_regular_file(out)) && extension != ".png") {
+    throw std::runtime_error(fmt::format("{}: the picture is a PNG, so its name should end in .png",
+                                         options.out.string()));
+  }
+  const std::string& model = options.model.string();
+  if (!exists(symlink_status(options.model, ignored))) {
+    throw std::runtime_error(fmt::format("{}: there is no such file", model));
+  }
+  if (is_directory(options.model, ignored)) {
+    throw std::runtime_error(fmt::format("{}: it is a folder, not a .glb file", model));
+  }
+  // What the app would not read whatever its name, such as a fifo, and in the app's words.
+  if (const auto why = AssetPaths::NoFile(options.model)) {
+    throw std::runtime_error(fmt::format("{}: {}", model, *why));
+  }
+}
+
 // The model is read as the app reads a user's model of the file's name, and warned of in the same
 // words: the picture frames it whole whatever its size, so only a warning tells that the app will
 // not.
 // Returns the exit code: 1 when the model cannot be read, and nothing is drawn.
 int Portray(Options options) {
+  CheckFiles(options);
   World world;
   world.models().InspectWith(LackingParts);
-  // What is no file, such as a fifo, the app would not read, and its warning says why. A file it
-  // would not read for its name is drawn all the same.
-  if (!AssetPaths{}.ReadsAsModel(options.model) && !is_regular_file(options.model)) return 1;
+  // A file that the app would not read for its name is drawn all the same.
+  AssetPaths{}.ReadsAsModel(options.model);
   const auto model = world.models().LoadFile(options.model.stem().string(), options.model);
   if (model->nodes.empty()) return 1;  // and the warning says why
   auto& vehicle = world.AddObject("vehicle").Add<ModelInstance>(model);
@@ -196,7 +225,7 @@ int Portray(Options options) {
 void Describe(CLI::App& app, Options& options) {
   std::string angles;
   for (const Angle& angle : kAngles) angles += fmt::format("{}, ", angle.name);
-  app.add_option("model", options.model, "The .glb file")->required()->check(CLI::ExistingFile);
+  app.add_option("model", options.model, "The .glb file")->required();
   app.add_option("out", options.out, "The PNG to write")->required();
   app.add_option("--views", options.views, "Any of " + angles + "or a camera node's name")
       ->delimiter(',');

@@ -28,7 +28,8 @@ struct TraceRow {
   bool operator==(const TraceRow&) const = default;
 };
 
-// Both throw std::runtime_error, naming the file, when it cannot be written in full.
+// Both write the file whole or leave what was there. They throw std::runtime_error, naming the
+// file, when it cannot be written in full.
 void WriteTrace(std::span<const TraceRow> rows, const std::filesystem::path& file);
 void WriteWav(std::span<const float> stereo, const std::filesystem::path& file);
 

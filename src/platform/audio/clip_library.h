@@ -51,6 +51,8 @@ class ClipLibrary {
   void Collect(Samples now, Samples mixer_needs_from);
 
   std::size_t loaded_count() const { return loaded_.size(); }
+  // Whether a load has tried this file and could not read it.
+  bool Refused(const std::filesystem::path& file) const { return unreadable_.contains(file); }
 
  private:
   struct Entry {

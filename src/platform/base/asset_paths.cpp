@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/base/file_errors.h"
 #include "platform/base/log.h"
 
 namespace motorhum {
@@ -21,14 +26,29 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 3> kClipExtensions = {".wav", ".flac", ".ogg"};
 constexpr std::string_view kClipNames = "motorhum-assets list names the clips";
 constexpr std::string_view kModelNames = "docs/models.md names the models";
+// Of such as a fifo: whatever its name, it is not what is wrong.
+constexpr std::string_view kNeither =
+    "it is neither a file nor a folder, so it is not read; only files are read";
 
 // In the order of their paths, not in the file system's, so that the warnings come in the same
-// order on every run and on every machine.
-std::vector<fs::path> Entries(const fs::path& folder) {
+// order on every run and on every machine. None, with a warning, of a folder that cannot be read:
+// one that may not be listed, or whose files may not be looked at. A folder that is not there at
+// all is left alone.
+std::optional<std::vector<fs::path>> Entries(const fs::path& folder) {
   std::error_code error;
   std::vector<fs::path> entries;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     entries.push_back(it->path());
+  }
+  for (const fs::path& entry : entries) {
+    if (error) break;
+    static_cast<void>(fs::symlink_status(entry, error));
+  }
+  if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+  if (error) {
+    log::Warning("{}: it cannot be read: {}; so none of its files are read", folder.string(),
+                 FileErrorInWords(error.value()));
+    return std::nullopt;
   }
   std::ranges::sort(entries);
   return entries;
@@ -39,39 +59,52 @@ bool IsFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+// Why an entry that is a link leads to no file or folder, if it does not.
+std::optional<std::string> BrokenLink(const fs::path& entry) {
+  std::error_code error;
+  if (!fs::is_symlink(entry, error)) return std::nullopt;
+  const std::string target = fs::read_symlink(entry, error).string();
+  static_cast<void>(fs::status(entry, error));
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    return fmt::format(
+        "it is a link that loops, to {}, and never reaches a file; so it is not read", target);
+  }
+  if (error == std::errc::no_such_file_or_directory) {
+    return fmt::format("it is a broken link, to {}, which is not there; so it is not read", target);
+  }
+  if (error) {
+    return fmt::format("it is a link to {}, which cannot be read: {}; so it is not read", target,
+                       FileErrorInWords(error.value()));
+  }
+  return std::nullopt;
+}
+
 // A link to nothing is no folder, whatever the checks below would take it for.
 bool WarnedOfBrokenLink(const fs::path& entry) {
-  std::error_code error;
-  if (!fs::is_symlink(entry, error) || fs::exists(entry, error)) return false;
-  log::Warning("{}: it is a broken link, to {}, which is not there; so it is not read",
-               entry.string(), fs::read_symlink(entry, error).string());
-  return true;
+  const auto broken = BrokenLink(entry);
+  if (broken) log::Warning("{}: {}", entry.string(), *broken);
+  return broken.has_value();
 }
 
 // Of an entry of clips/ or models/ that is no file, such as a folder named like one.
 bool WarnedOfNoFile(const fs::path& entry, std::string_view folder, std::string_view names) {
-  if (WarnedOfBrokenLink(entry)) return true;
-  if (IsFile(entry)) return false;
-  std::error_code ignored;
-  if (fs::is_directory(entry, ignored)) {
-    log::Warning("{}: only the files in {}/ are read, not folders; {}", entry.string(), folder,
-                 names);
+  if (const auto why = AssetPaths::NoFile(entry)) {
+    log::Warning("{}: {}", entry.string(), *why);
+  } else if (IsFile(entry)) {
+    return false;
   } else {
-    log::Warning("{}: it is neither a file nor a folder, so it is not read; {}", entry.string(),
+    log::Warning("{}: only the files in {}/ are read, not folders; {}", entry.string(), folder,
                  names);
   }
   return true;
 }
 
-// Whether the file takes the place of no made clip, and so is never read. One that may be read
-// only after another of its name is warned of too, and its name is read all the same.
+// Whether the file takes the place of no made clip, and so is never read.
 bool WarnedOfUnreadClip(const fs::path& file, const fs::path& made,
                         const AssetPaths::Unplayed& unplayed) {
   const std::string name = file.stem().string();
-  const std::string extension = file.extension().string();
-  const auto tried = std::ranges::find(kClipExtensions, extension);
   if (WarnedOfNoFile(file, "clips", kClipNames)) return true;
-  if (tried == kClipExtensions.end()) {
+  if (std::ranges::find(kClipExtensions, file.extension().string()) == kClipExtensions.end()) {
     log::Warning("{}: a clip is read only from a .wav, .flac or .ogg file; {}", file.string(),
                  kClipNames);
   } else if (unplayed && unplayed(name)) {
@@ -83,18 +116,23 @@ bool WarnedOfUnreadClip(const fs::path& file, const fs::path& made,
     log::Warning("{}: no clip is called {}, so it is not read; {}", file.string(), name,
                  kClipNames);
   } else {
-    if (const auto first =
-            std::find_if(kClipExtensions.begin(), tried,
-                         [&](std::string_view other) {
-                           return IsFile(file.parent_path() / (name + std::string(other)));
-                         });
-        first != tried) {
-      log::Warning("{}: {}{} comes first, so it is read only if that one is damaged", file.string(),
-                   name, *first);
-    }
     return false;
   }
   return true;
+}
+
+// Of a clip that is tried after another file of its name which was read, or is not known to be
+// unreadable: it is read only if that one cannot be.
+void WarnIfReadAfterAnother(const fs::path& file, const AssetPaths::Refused& refused) {
+  const std::string name = file.stem().string();
+  const auto tried = std::ranges::find(kClipExtensions, file.extension().string());
+  for (auto other = kClipExtensions.begin(); other != tried; ++other) {
+    const fs::path before = file.parent_path() / (name + std::string(*other));
+    if (!IsFile(before) || (refused && refused(before))) continue;
+    log::Warning("{}: {} comes first, so it is read only if that one is damaged", file.string(),
+                 before.filename().string());
+    return;
+  }
 }
 
 // Whether the file takes the place of no made model, and so is never read.
@@ -112,6 +150,42 @@ bool WarnedOfUnreadModel(const fs::path& file, const fs::path& made) {
   return true;
 }
 
+// The lines that a reader logs of the files of a folder, held back until the walk reaches each.
+class HeldLines {
+ public:
+  // Runs `read`, and holds each line that it logs of a file of `entries`. Logs the others now.
+  void Hold(std::span<const fs::path> entries, const std::function<void()>& read) {
+    std::vector<std::pair<log::Level, std::string>> lines;
+    {
+      const log::Capture capture(
+          [&lines](log::Level level, std::string_view line) { lines.emplace_back(level, line); });
+      read();
+    }
+    for (auto& held : lines) {
+      const std::string& line = held.second;
+      const auto of = std::ranges::find_if(entries, [&line](const fs::path& entry) {
+        return line.starts_with(entry.string() + ": ");
+      });
+      if (of == entries.end()) {
+        log::Write(held.first, line);
+      } else {
+        held_[*of].push_back(std::move(held));
+      }
+    }
+  }
+
+  // Logs the lines held of `entry`.
+  void Release(const fs::path& entry) {
+    const auto found = held_.find(entry);
+    if (found == held_.end()) return;
+    for (const auto& [level, line] : found->second) log::Write(level, line);
+    held_.erase(found);
+  }
+
+ private:
+  std::map<fs::path, std::vector<std::pair<log::Level, std::string>>> held_;
+};
+
 }  // namespace
 
 fs::path AssetPaths::MadeFolder() {
@@ -119,31 +193,55 @@ fs::path AssetPaths::MadeFolder() {
   return program.parent_path().parent_path() / "share" / "motorhum";
 }
 
-void AssetPaths::WalkUserFolder(const Unplayed& unplayed, const Replaced& replaced) const {
+void AssetPaths::WalkUserFolder(const Unplayed& unplayed, const Replaced& replaced,
+                                const Refused& refused) const {
   if (user.empty()) return;
   std::set<std::pair<Kind, std::string>> handed;
-  const auto hand = [&](Kind kind, const fs::path& file) {
-    if (replaced && handed.emplace(kind, file.stem().string()).second) {
-      replaced(kind, file.stem().string());
+  HeldLines held;
+  // What is read of a name is warned of at each of its files, in the order of the paths.
+  // `onwards` are the file's and those after it in its folder.
+  const auto hand = [&](Kind kind, std::span<const fs::path> onwards) {
+    const std::string name = onwards.front().stem().string();
+    if (replaced && handed.emplace(kind, name).second) {
+      held.Hold(onwards, [&] { replaced(kind, name); });
+    }
+    held.Release(onwards.front());
+  };
+  const auto walk = [&](const fs::path& folder, Kind kind) {
+    const auto entries = Entries(folder);
+    if (!entries) return;
+    for (auto file = entries->begin(); file != entries->end(); ++file) {
+      if (kind == Kind::kClip) {
+        if (WarnedOfUnreadClip(*file, made, unplayed)) continue;
+        hand(kind, {file, entries->end()});
+        WarnIfReadAfterAnother(*file, refused);
+      } else if (!WarnedOfUnreadModel(*file, made)) {
+        hand(kind, {file, entries->end()});
+      }
     }
   };
+  const auto entries = Entries(user);
+  if (!entries) return;
   std::error_code ignored;
-  for (const fs::path& entry : Entries(user)) {
+  for (const fs::path& entry : *entries) {
     const bool folder = fs::is_directory(entry, ignored);
     if (WarnedOfBrokenLink(entry)) continue;
     if (folder && entry.filename() == "clips") {
-      for (const fs::path& file : Entries(entry)) {
-        if (!WarnedOfUnreadClip(file, made, unplayed)) hand(Kind::kClip, file);
-      }
+      walk(entry, Kind::kClip);
     } else if (folder && entry.filename() == "models") {
-      for (const fs::path& file : Entries(entry)) {
-        if (!WarnedOfUnreadModel(file, made)) hand(Kind::kModel, file);
-      }
+      walk(entry, Kind::kModel);
     } else {
       log::Warning("{}: only clips/ and models/ are read; {}, and {}", entry.string(), kClipNames,
                    kModelNames);
     }
   }
+}
+
+std::optional<std::string> AssetPaths::NoFile(const fs::path& entry) {
+  if (auto broken = BrokenLink(entry)) return broken;
+  std::error_code ignored;
+  if (IsFile(entry) || fs::is_directory(entry, ignored)) return std::nullopt;
+  return std::string(kNeither);
 }
 
 bool AssetPaths::ReadsAsModel(const fs::path& file) const {

@@ -19,12 +19,22 @@ struct AssetPaths {
   // What a file of the user's folder takes the place of.
   enum class Kind { kClip, kModel };
   using Replaced = std::function<void(Kind kind, const std::string& name)>;
+  // Whether the reader, having read the name of a clip, found this file of it unreadable.
+  using Refused = std::function<bool(const std::filesystem::path& file)>;
 
   // Goes through the user's folder in the order of the files' paths. Warns of each file that takes
   // the place of no made one, and so is never read: a misspelt name, a wrong kind of file, a
-  // folder, a broken link, or one that is somewhere else. Hands each other name to `replaced`,
-  // once, at the first of its files, so that a reader's warnings keep that order too.
-  void WalkUserFolder(const Unplayed& unplayed = {}, const Replaced& replaced = {}) const;
+  // folder, a broken link, or one that is somewhere else; and of a folder that cannot be read.
+  // Hands each other name to `replaced`, once, at the first of its files, and gives each line that
+  // the reader logs of a file at that file, so that a reader's warnings keep that order too. A clip
+  // that another file of its name comes before is warned of, unless `refused` knows that one to be
+  // unreadable.
+  void WalkUserFolder(const Unplayed& unplayed = {}, const Replaced& replaced = {},
+                      const Refused& refused = {}) const;
+
+  // Why the app would not read `entry`, were it in the user's clips/ or models/, when it is
+  // neither a file nor a folder: a broken link, a link that loops, or such as a fifo.
+  static std::optional<std::string> NoFile(const std::filesystem::path& entry);
 
   // Whether the app would read `file`, were it in the user's models/, as one of its models; warns
   // as the walk does when it would not.

@@ -23,7 +23,8 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
-// Throws std::runtime_error, naming the file, when it cannot be written in full.
+// Whole or not at all: a picture that was there stays when the new one cannot be written in full.
+// Throws std::runtime_error, naming the file, and why.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace motorhum

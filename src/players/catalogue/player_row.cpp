@@ -52,9 +52,11 @@ std::string PlayerRow::ShortClipOutcome(double seconds) const {
   // fall. A clip played from its beginning runs out where it ends in the table. One entered at
   // the engine's speed runs out at once from a speed that enters it past its end, and one entered
   // earlier runs on to about that speed.
+  // None where it is not heard at any speed.
   std::optional<int> from;
   if (positions.empty()) {
-    from = rpm[TableStepAt(seconds)];
+    // Entered at the speed of its first step, it is not heard at all if it ends within that step.
+    if (const std::size_t step = TableStepAt(seconds); step > 0) from = rpm[step];
   } else {
     const int lowest = set->idle_rpm / kBucketRpm * kBucketRpm;
     for (int speed = lowest; speed <= set->limiter_rpm; speed += kBucketRpm) {
@@ -64,7 +66,7 @@ std::string PlayerRow::ShortClipOutcome(double seconds) const {
     }
     if (!from) from = rpm[TableStepAt(seconds)];
   }
-  const bool never = run_out->rises ? *from <= set->idle_rpm : *from > set->limiter_rpm;
+  const bool never = !from || (run_out->rises ? *from <= set->idle_rpm : *from > set->limiter_rpm);
   if (never) {
     return fmt::format("{} is never heard, and the engine goes straight to {}", run_out->heard_as,
                        next);

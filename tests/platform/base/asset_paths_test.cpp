@@ -1,7 +1,18 @@
 #include "platform/base/asset_paths.h"
 
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/log_lines.h"
 #include "support/temp_folder.h"
@@ -19,6 +30,7 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
     std::string file;
     std::string warning;    // after "<file>: "; none for a file that is read
     std::string link = "";  // where it leads, for a link
+    bool fifo = false;
   } cases[] = {
       {"clips/AudioIdling.wav", ""},
       {"clips/AudioNSLI.ogg", ""},
@@ -54,10 +66,24 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
        "it is a broken link, to /gone/H2.glb, which is not there; so it is not read",
        "/gone/H2.glb"},
       {"sounds", "it is a broken link, to /gone, which is not there; so it is not read", "/gone"},
+      {"clips/AudioIdling.ogg",
+       "it is a link that loops, to AudioIdling.ogg, and never reaches a file; so it is not read",
+       "AudioIdling.ogg"},
+      {"models/ZX10.glb.glb",
+       "it is a link that loops, to ZX10.glb.lnk, and never reaches a file; so it is not read",
+       "ZX10.glb.lnk"},
+      {"models/ZX10.glb.lnk",
+       "it is a link that loops, to ZX10.glb.glb, and never reaches a file; so it is not read",
+       "ZX10.glb.glb"},
+      // Of the right name, so it is not its name that is wrong.
+      {"clips/AudioNSLI.flac",
+       "it is neither a file nor a folder, so it is not read; only files are read", "", true},
   };
   std::vector<std::string> expected;
-  for (const auto& [file, warning, link] : cases) {
-    if (!link.empty()) {
+  for (const auto& [file, warning, link, fifo] : cases) {
+    if (fifo) {
+      ASSERT_EQ(mkfifo((paths.user / file).c_str(), 0600), 0);
+    } else if (!link.empty()) {
       std::filesystem::create_symlink(link, paths.user / file);
     } else if (!std::filesystem::exists(paths.user / file)) {
       folder.Write("user/" + file, "");
@@ -74,6 +100,104 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
   using enum AssetPaths::Kind;
   EXPECT_THAT(read, testing::ElementsAre(std::pair{kClip, "AudioIdling"},
                                          std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
+}
+
+// The warnings of a walk by the user nobody, in a child process: permissions keep nobody out of a
+// folder as they keep out any user who does not own it, and root, who runs the tests, out of none.
+std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
+  constexpr gid_t kNobody = 65534;
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    std::string lines;
+    {
+      const log::Capture capture(
+          [&lines](log::Level, std::string_view line) { lines.append(line).push_back('\n'); });
+      paths.WalkUserFolder();
+    }
+    for (std::string_view rest = lines; !rest.empty();) {
+      const ssize_t written = write(ends[1], rest.data(), rest.size());
+      if (written <= 0) _exit(3);
+      rest.remove_prefix(written);
+    }
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string lines;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+    lines.append(buffer.data(), got);
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("the walk as nobody failed");
+  }
+  std::vector<std::string> warnings;
+  for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    warnings.push_back(lines.substr(start, end - start));
+  }
+  return warnings;
+}
+
+// A folder that may not be listed, or whose files may not be looked at, hides the files in it; the
+// made ones play in their place, and the user is told why theirs do not.
+TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become another user";
+  const struct {
+    std::string folder;  // in the user's folder; empty for that folder itself
+    std::filesystem::perms mode;
+    bool read;  // by others than its owner
+  } cases[] = {
+      {"", std::filesystem::perms{0700}, false},
+      {"", std::filesystem::perms{0600}, false},
+      {"", std::filesystem::perms{0300}, false},
+      {"", std::filesystem::perms{0744}, false},
+      {"clips", std::filesystem::perms{0700}, false},
+      {"clips", std::filesystem::perms{0744}, false},
+      {"models", std::filesystem::perms{0600}, false},
+      {"models", std::filesystem::perms{0300}, false},
+      {"", std::filesystem::perms{0755}, true},
+      {"clips", std::filesystem::perms{0755}, true},
+  };
+  for (const auto& [folder, mode, read] : cases) {
+    SCOPED_TRACE(fmt::format("{}/ at {:o}", folder, static_cast<int>(mode)));
+    const TempFolder temp;
+    std::filesystem::permissions(temp.path(), std::filesystem::perms{0755});
+    const AssetPaths paths{.made = temp / "made", .user = temp / "user"};
+    for (const std::string_view file : {"clips/AudioIdling.wav", "models/ZX10.glb"}) {
+      temp.Write(fmt::format("made/{}", file), "");
+      temp.Write(fmt::format("user/{}", file), "");
+    }
+    const std::filesystem::path unread = folder.empty() ? paths.user : paths.user / folder;
+    std::filesystem::permissions(unread, mode);
+    const std::string warning =
+        unread.string() +
+        ": it cannot be read: permission is denied; so none of its files are read";
+    EXPECT_EQ(WarningsAsNobody(paths), read ? std::vector<std::string>{} : std::vector{warning});
+  }
+
+  // A link into such a folder is not broken: what it leads to is there, but out of reach.
+  const TempFolder temp;
+  std::filesystem::permissions(temp.path(), std::filesystem::perms{0755});
+  const AssetPaths paths{.made = temp / "made", .user = temp / "user"};
+  temp.Write("made/clips/AudioIdling.wav", "");
+  temp.Write("locked/AudioIdling.wav", "");
+  std::filesystem::permissions(temp / "locked", std::filesystem::perms{0700});
+  std::filesystem::create_directories(paths.user / "clips");
+  std::filesystem::create_symlink(temp / "locked/AudioIdling.wav",
+                                  paths.user / "clips/AudioIdling.wav");
+  EXPECT_THAT(
+      WarningsAsNobody(paths),
+      testing::ElementsAre((paths.user / "clips/AudioIdling.wav").string() + ": it is a link to " +
+                           (temp / "locked/AudioIdling.wav").string() +
+                           ", which cannot be read: permission is denied; so it is not "
+                           "read"));
 }
 
 TEST(UserFolder, IsLeftAloneWhenThereIsNone) {

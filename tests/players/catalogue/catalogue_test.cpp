@@ -178,6 +178,9 @@ TEST(PlayerRow, AClipShortOfItsTableNamesTheSpeedsThatGoStraightToTheNextState) 
       // Played from their beginnings.
       {"AudioNFSR15000", 0.5, "below 10000 rpm the top fall goes straight to idle"},
       {"AudioNBLIPC7500", 1, "below 4000 rpm the coast-down goes straight to idle"},
+      {"AudioNBLIPC3000", 1e-4,
+       "the coast-down is never heard, and the engine goes straight to idle"},
+      {"AudioNBLIP", 1e-4, "a blip is never heard, and the engine goes straight to the limiter"},
       {"AudioIdling", 0.1, ""},
   };
   for (const auto& [player, seconds, outcome] : cases) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/sound/clip_files.h"
+#include "controllers/cars_mustang/mustang_line_profiles.h"
 #include "players/catalogue/catalogue.h"
 
 namespace motorhum::sound {
@@ -69,6 +70,14 @@ std::string_view RoleOf(Family family) {
   throw std::logic_error("unknown family");
 }
 
+// Of a player that shares its role with another of the same sets, what tells the two apart.
+std::string_view NoteOf(std::string_view name) {
+  if (name == mustang_line::kHuracanSportIdle) {
+    return "the idle in the Sport drive mode (Options, Sport), in place of the other idle";
+  }
+  return "";
+}
+
 bool Holds(const std::vector<SceneSets>& scenes, std::string_view name) {
   return std::ranges::find(scenes, name, &SceneSets::scene) != scenes.end();
 }
@@ -98,6 +107,7 @@ void ListClips(const VoiceBook& book, const ClipListing& listing, std::ostream& 
       entry["firings_per_rev"] = book.Of(*row.set).firings_per_rev();
       if (row.NeededSeconds() > 0) entry["seconds"] = row.NeededSeconds();
     }
+    if (const std::string_view note = NoteOf(row.name); !note.empty()) entry["note"] = note;
     for (const auto& [scene, sets] : scenes) {
       entry["scenes"].push_back({{"scene", scene}, {"sets", sets}});
     }

@@ -1,0 +1,22 @@
+// Files that are written whole or not at all.
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+namespace motorhum {
+
+// For a `write` below: the errno of the write that failed, or that of an I/O error where it left
+// none. Clear errno before the writing begins.
+inline int FailedWrite() { return errno != 0 ? errno : EIO; }
+
+// Writes `file` through `write`, which writes to the path it is given and returns 0, or the errno
+// of the write that failed. It is given a new file beside `file`, which takes its place only once
+// it is written in full; else it is removed, and a file that was there is left as it was. What is
+// no file of its own, such as a link, /dev/null or a fifo, is written to where it is. Throws
+// std::runtime_error, naming `file`, when it cannot be written.
+void WriteWhole(const std::filesystem::path& file,
+                const std::function<int(const std::filesystem::path& to)>& write);
+
+}  // namespace motorhum
