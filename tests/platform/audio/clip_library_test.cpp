@@ -7,14 +7,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sndfile.hh>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/audio/audio_rig.h"
 #include "support/log_lines.h"
+#include "support/permissions_hold.h"
 #include "support/temp_folder.h"
 
 namespace motorhum {
@@ -104,25 +103,6 @@ std::string OggFlac(const std::string& flac, std::uint64_t frames) {
   return OggPage(mapping + flac.substr(0, kStreamInfo), '\2', 0, '\0') +
          OggPage(flac.substr(kStreamInfo), '\4', frames, '\1');
 }
-
-// Root reads any file, whatever its permissions; while this lives, this thread reads files as their
-// owner would.
-class PermissionsHold {
- public:
-  PermissionsHold() {
-    syscall(SYS_capget, &header_, held_.data());
-    std::array<__user_cap_data_struct, 2> dropped = held_;
-    dropped[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-    syscall(SYS_capset, &header_, dropped.data());
-  }
-  ~PermissionsHold() { syscall(SYS_capset, &header_, held_.data()); }
-  PermissionsHold(const PermissionsHold&) = delete;
-  PermissionsHold& operator=(const PermissionsHold&) = delete;
-
- private:
-  __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-  std::array<__user_cap_data_struct, 2> held_{};
-};
 
 class Clips : public testing::Test {
  protected:

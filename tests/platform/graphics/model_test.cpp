@@ -16,6 +16,7 @@
 #include "platform/graphics/model_library.h"
 #include "platform/scene/world.h"
 #include "support/log_lines.h"
+#include "support/permissions_hold.h"
 #include "support/small_model.h"
 #include "support/temp_folder.h"
 
@@ -74,25 +75,6 @@ std::string TexturedGlb(std::string_view texture) {
                        {R"("metallicFactor": 0)", material}}),
                SmallBuffer() + png);
 }
-
-// While it lives, the test runs as nobody if it ran as root, whom no permission holds back.
-class AsNobody {
- public:
-  AsNobody() : was_root_(geteuid() == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (was_root_ && seteuid(kNobody) != 0) throw std::runtime_error("cannot become nobody");
-  }
-  ~AsNobody() {
-    if (was_root_) {
-      EXPECT_EQ(seteuid(0), 0);
-    }
-  }
-  AsNobody(const AsNobody&) = delete;
-  AsNobody& operator=(const AsNobody&) = delete;
-
- private:
-  bool was_root_;
-};
 
 class Models : public testing::Test {
  protected:
@@ -436,7 +418,7 @@ TEST_F(Models, ThatCannotBeReadGiveTheSystemsReason) {
   if (const fs::path shorter = "/sys/devices/system/cpu/online"; fs::exists(shorter)) {
     cases.emplace_back(shorter, "the file cannot be read: it grew shorter while it was read");
   }
-  const AsNobody nobody;
+  const PermissionsHold permissions_hold;
   for (const auto& [file, reason] : cases) {
     EXPECT_THAT([&path = file] { ReadModel(path); },
                 ThrowsMessage<ModelError>(testing::StrEq(reason)));
