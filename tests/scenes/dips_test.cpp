@@ -57,6 +57,13 @@ TEST_P(Dips, NeverSilenceARunningEngine) {
     const double from = drive.time();
     Dip(drive, random);
     ASSERT_TRUE(drive.WaitFor(SoundState::kIdle));
+    // The idle comes back from where it is: it never sounds at once and then fades in.
+    for (float last = drive.IdleVolume(); drive.Holds(SoundState::kIdle, kFrameSeconds);) {
+      const float volume = drive.IdleVolume();
+      if (volume == 1 && last == 1) break;
+      EXPECT_GE(volume, last) << "at " << drive.time() << " s";
+      last = volume;
+    }
     drive.Wait(1.5);
     const std::vector<float> left = drive.LeftChannel();
     const measure::Silence silence =

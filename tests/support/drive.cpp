@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.h"
 #include "platform/audio/mixer.h"
 #include "platform/ui/slider.h"
 
@@ -114,6 +115,16 @@ const EngineProbe& Drive::probe() {
 
 bool Drive::IsSounding(std::string_view player) {
   return std::ranges::count(Sounding(), player) > 0;
+}
+
+float Drive::IdleVolume() {
+  float loudest = -1;
+  for (const AudioSource* source : world().audio().sources()) {
+    if (source->is_playing() && source->clip_name().find("Idling") != std::string::npos) {
+      loudest = std::max(loudest, source->volume());
+    }
+  }
+  return loudest;
 }
 
 bool Drive::Shows(std::string_view widget) {

@@ -66,6 +66,8 @@ class Drive : public FailOnLoggedError, public Replay {
   const EngineState& engine() { return probe().engine(); }
 
   bool IsSounding(std::string_view player);
+  // The volume of the loudest idle loop that plays, or -1 where none does.
+  float IdleVolume();
   // Whether a finger could reach the widget.
   bool Shows(std::string_view widget);
   // The left channel of the sound, for the measures of support/sound_measures.h.

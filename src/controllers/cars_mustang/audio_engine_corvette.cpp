@@ -48,11 +48,13 @@ void AudioEngineCorvette::ExhaustAftermarket1ModeOn() {
   if (!ChooseSet(kInterior, kAftermarket1Exhaust)) ShowWarning();
 }
 
-// After a blip the idle fades in from silence.
+// After a blip the idle fades in from silence, from the seat as from outside.
 void AudioEngineCorvette::StartBlip() {
   CarMachine::StartBlip();
-  idles_[kExterior]->start_volume() = 0;
-  for (IdlePlayer* loop : idles_) loop->ZeroCounter();
+  for (IdlePlayer* loop : idles_) {
+    loop->start_volume() = 0;
+    loop->ZeroCounter();
+  }
 }
 
 void AudioEngineCorvette::DrawSweep(int rpm) {

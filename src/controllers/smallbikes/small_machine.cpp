@@ -58,6 +58,8 @@ void SmallMachine::StartEngine() {
 void SmallMachine::StartRise() {
   StopRoutine("StartIdling");
   SoundMachine::StartRise();
+  // The idle that the fall gives way to comes in from silence, as its fade-in begins there.
+  engine_.idlingvol = 0;
 }
 
 void SmallMachine::StartSecondFreeSpin() {

@@ -376,19 +376,11 @@ TEST_P(WideOpen, TheIdleAfterTheRiseOutOfTheCoastInNeutralOnlyEverFadesIn) {
   ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 3));
   drive.Lift();
   ASSERT_TRUE(drive.WaitFor(kIdle, 25));
-  const auto idle_volume = [&] {
-    for (const AudioSource* source : drive.world().audio().sources()) {
-      if (source->is_playing() && source->clip_name().find("Idling") != std::string::npos) {
-        return source->volume();
-      }
-    }
-    return -1.F;
-  };
-  float last = idle_volume();
+  float last = drive.IdleVolume();
   for (int frame = 0; frame < kFramesPerSecond; ++frame) {
     drive.Step();
-    ASSERT_GE(idle_volume(), last) << "at " << drive.time() << " s";
-    last = idle_volume();
+    ASSERT_GE(drive.IdleVolume(), last) << "at " << drive.time() << " s";
+    last = drive.IdleVolume();
   }
   EXPECT_EQ(last, 1);
 }
