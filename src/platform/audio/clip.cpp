@@ -472,6 +472,10 @@ Clip Clip::Read(const std::filesystem::path& file) {
       fmt::format("it holds MPEG audio ({}), which is not read: only WAV, FLAC and Ogg are", mpeg));
   // libsndfile would take it for MPEG audio, and its decoder would print its doubts.
   Require(!MpegFrameAt(head), std::string(kNoFormat));
+  // Nor is a WAV file whose chunks run past its end before its sound: libsndfile may search such
+  // a header for ever.
+  Require(!chunks || chunks->data || !chunks->cut_before_data,
+          "it is cut short, or damaged: it ends inside its header");
   SndfileHandle sound = bytes.Open();
   if (sound.error() != 0) throw std::runtime_error(Reason(sound, bytes, head, chunks));
   const int channels = sound.channels();

@@ -154,6 +154,18 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/NoData.wav", no_data);
   folder_.Write("user/clips/CutBeforeData.wav", wav.substr(0, wav.find("data")));
   folder_.Write("user/clips/CutInFormat.wav", wav.substr(0, kFormat + 6));
+  // Its chunks run past its end before its sound; libsndfile searched it for ever.
+  folder_.Write("user/clips/Endless.wav",
+                std::string("\x52\x49\x46\x46\x96\x03\x00\x00\x57\x41\x56\x45\x66\x6D\x74\x20\x10"
+                            "\x00\x00\x00\x01\x00\x01\x00\x44\xAC\x00\x00\x88\x58\x01\x00\x02\x53"
+                            "\x46\x5F\x49\x4E\x46\x4F\x20\x3D\x73\x74\x2B\x75\x63",
+                            47) +
+                    std::string(25, '\xFF') + std::string("\xF8", 1) + std::string(23, '\xFF') +
+                    std::string(92, '\x00') + std::string(14, '\xFF') +
+                    std::string("\x01\x00\x00\x00\x00\x00\x00\x05", 8) + std::string(19, '\xFF') +
+                    std::string("\xE9\x03\x00\x00\x74\x20\xE0\x69\x6E\x63\xF7\xF7\xF7\xF7\xF7\x2F"
+                                "\xF5\xE9\xFA\xFF\xFF\xF5\xE9\xFF\x34",
+                                25));
   folder_.Write("user/clips/Riff.wav", "RIFF");
   folder_.Write("user/clips/RateZero.wav", with(kRate, std::string(4, '\0')));
   folder_.Write("user/clips/ShortFloats.wav", with(kFormat, std::string("\3\0", 2)));
@@ -246,6 +258,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"NoData.wav", "it holds no sound data"},
       {"CutBeforeData.wav", "it is cut short, or damaged: it ends inside its header"},
       {"CutInFormat.wav", "it is cut short, or damaged: it ends inside its header"},
+      {"Endless.wav", "it is cut short, or damaged: it ends inside its header"},
       {"Riff.wav", "it is cut short, or damaged: it ends inside its header"},
       {"FlacHeader.flac", "it is cut short, or damaged: it ends inside its header"},
       {"SmashedFlac.flac", "it is damaged: its header cannot be read"},
