@@ -86,25 +86,32 @@ TEST(Replay, WorksTheWidgetsAndWritesARowAFrame) {
   EXPECT_THROW(WriteWav(bench.sound(), folder / "absent/sound.wav"), std::runtime_error);
 }
 
-// A slide in the frame of a lift, and those after it, land once the lift has raised the finger
-// that held the throttle, which then springs back for that one frame.
+// A slide or a touch in the frame of a lift, and those after it, land once the lift has raised the
+// finger that held the throttle, which then springs back for that one frame.
 TEST(Replay, ASlideAfterALiftHoldsItsValue) {
   for (const bool raw : {false, true}) {
-    for (const double after : {2.0, 2 + kFrameSeconds}) {
-      SCOPED_TRACE(testing::Message()
-                   << (raw ? "a raw touch" : "a slide") << ", then a slide at " << after << " s");
-      Drive drive("MotorhumScene-ZX10");
-      const Vec2 half = dynamic_cast<Slider*>(drive.world().ui().Find("throttle"))->PointAt(50);
-      std::string script =
-          raw ? fmt::format("1 touch 3 {} {}\n", half.x, half.y) : "1 slide throttle 50\n";
-      script += "2 lift\n";
-      for (int frame = 0; frame < 10; ++frame) {
-        script += fmt::format("{} slide throttle 100\n", after + frame * kFrameSeconds);
-      }
-      drive.Play(script + "3 end");
-      for (const TraceRow& row : drive.trace()) {
-        if (row.time >= 2 + kFrameSeconds + kTimeTolerance) {
-          ASSERT_EQ(row.engine->throttle, 100) << row.time;
+    for (const bool raw_after : {false, true}) {
+      for (const double after : {2.0, 2 + kFrameSeconds}) {
+        SCOPED_TRACE(testing::Message()
+                     << (raw ? "a raw touch" : "a slide") << ", then "
+                     << (raw_after ? "touches" : "slides") << " at " << after << " s");
+        Drive drive("MotorhumScene-ZX10");
+        const auto& throttle = *dynamic_cast<Slider*>(drive.world().ui().Find("throttle"));
+        const Vec2 half = throttle.PointAt(50);
+        const Vec2 top = throttle.PointAt(100);
+        std::string script =
+            raw ? fmt::format("1 touch 3 {} {}\n", half.x, half.y) : "1 slide throttle 50\n";
+        script += "2 lift\n";
+        for (int frame = 0; frame < 10; ++frame) {
+          const double time = after + frame * kFrameSeconds;
+          script += raw_after ? fmt::format("{} touch 3 {} {}\n", time, top.x, top.y)
+                              : fmt::format("{} slide throttle 100\n", time);
+        }
+        drive.Play(script + "3 end");
+        for (const TraceRow& row : drive.trace()) {
+          if (row.time >= 2 + kFrameSeconds + kTimeTolerance) {
+            ASSERT_EQ(row.engine->throttle, 100) << row.time;
+          }
         }
       }
     }
