@@ -150,11 +150,6 @@ void BikeMachine::StartBlip() {
   engine_.idlingvol = 0;
 }
 
-void BikeMachine::StartLimiter() {
-  LeaveCoast();
-  SoundMachine::StartLimiter();
-}
-
 void BikeMachine::LeaveCoast() {
   if (engine_.itrate == SoundState::kGearCoast) gear_box_->EndCoast();
 }

@@ -54,7 +54,6 @@ class BikeMachine : public SoundMachine {
   void BeginIdle() override;
   void StartRise() override;
   void StartBlip() override;
-  void StartLimiter() override;
   void StartFall() override;
   void ReturnToIdle() override;
   void DrawSweep(int rpm) override { console_.DrawSweep(rpm, links_.gauge); }

@@ -464,6 +464,33 @@ TEST_P(WideOpen, AThrottleRolledBackSlowlyLetsGoOfTheGearLimiter) {
       EXPECT_LE(let_go - passed, 2);
     }
   }
+  // Each pull is measured from its own throttle, not from the top of the last.
+  drive.Slide("throttle", 0);
+  drive.Lift();
+  ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+  PullAway(50);
+  EXPECT_TRUE(drive.WaitFor(kGearLimiter)) << Code(engine.itrate);
+}
+
+// Only a coast that has yet to be heard goes back to the limiter: one from a pull below it, or one
+// that has gone on for a while, rises back through the gear.
+TEST_P(WideOpen, ACoastThatHasBeenHeardRisesBackThroughTheGear) {
+  const auto rises_back = [&] {
+    drive.Slide("throttle", 100);
+    return drive.WaitUntil([&] { return engine.itrate != kGearCoast; }, 1) &&
+           IsPullingInGear(engine.itrate) && engine.rpm1 < 14500;
+  };
+  PullAway(100);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 9000; }, 5));
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 0.1));
+  EXPECT_TRUE(rises_back()) << "from a pull, at " << engine.rpm1 << " rpm";
+
+  ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kGearCoast, 0.1));
+  drive.Wait(0.5);
+  EXPECT_TRUE(rises_back()) << "from the limiter after half a second, at " << engine.rpm1 << " rpm";
 }
 
 // Any gear pulls away from rest, and a throttle held at its top through a shift still asks for the
