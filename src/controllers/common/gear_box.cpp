@@ -19,10 +19,13 @@ constexpr int kFullThrottleCap = 11999;
 constexpr int kReleaseFloor = 3000;
 constexpr int kIdleMargin = 500;
 // A throttle rolled back this far below the highest it stood at in a pull lets go of it, however
-// slowly it went back: a finger that eases off over seconds never moves fast enough to count.
+// slowly it went back: a finger that eases off over seconds never moves fast enough to count. It
+// has to stay back that far for a moment, since a finger that twitches comes straight back.
 constexpr float kRollBack = 20;
+constexpr int kRollBackFrames = 6;
 // A dip of the throttle on the gear limiter that is over within this many frames of the coast it
-// began leaves the engine on the limiter: the coast has yet to be heard.
+// began leaves the engine on the limiter: the coast has yet to be heard. So does a throttle that
+// stands above the engine speed again within them, since the rise could not take it back as high.
 constexpr int kDipFrames = 6;
 constexpr LimiterRange kLimiter{14500, 15000};
 
@@ -91,6 +94,7 @@ void GearBox::LaunchControlEngage() {
 void GearBox::Step() {
   StepLaunch();
   pull_top_ = OnLoad() ? std::max(pull_top_, throttle_.position()) : throttle_.position();
+  rolled_back_frames_ = throttle_.position() <= pull_top_ - kRollBack ? rolled_back_frames_ + 1 : 0;
   if (engine_.itrate == SoundState::kGearCoast) ++coast_frames_;
   if (BackToTheLimiter()) {
     StartLimiter();
@@ -136,24 +140,28 @@ bool GearBox::ThrottleOpens() const {
   // engine stood in another gear, still asks for it.
   const bool standing = engine_.gear > 0 && engine_.itrate == SoundState::kGearIdle &&
                         engine_.irpm != RevMode::kLaunch;
-  // A throttle that dips on the limiter for a frame and stands at its top again takes the coast
-  // that the dip began straight back up.
-  const bool coasting = engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast;
-  return (standing || coasting) && throttle_.AsksToRise();
+  // In a coast in gear a throttle left open above the engine speed pulls again from the speed
+  // reached, moving or not: a rider who let go for a moment, or eased off, still holds it open.
+  if (engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast) return throttle_.AboveSpeed();
+  return standing && throttle_.AsksToRise();
 }
 
 bool GearBox::BackToTheLimiter() const {
   return engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast && coast_off_limiter_ &&
-         coast_frames_ <= kDipFrames && throttle_.AtTop();
+         coast_frames_ <= kDipFrames && (throttle_.AtTop() || throttle_.AboveSpeed());
 }
 
+// The gap that a shift up opens below a throttle held open is no push: the pull goes on in the new
+// gear's rise from the speed that the change gave it, and the full-throttle clip, which would start
+// where its own table has that engine speed, far up the gear, waits for the throttle to move up.
 bool GearBox::PushedHard() const {
-  return engine_.itrate == GearRise(engine_.gear) && throttle_.Exceeds(kFullThrottle) &&
-         engine_.rpm1 <= kFullThrottleCap;
+  const bool pushed = changed_in_pull_ ? engine_.trate > 0 && throttle_.Exceeds(kFullThrottle)
+                                       : throttle_.Exceeds(kFullThrottle);
+  return engine_.itrate == GearRise(engine_.gear) && pushed && engine_.rpm1 <= kFullThrottleCap;
 }
 
 bool GearBox::Released() const {
-  const bool rolled_back = throttle_.position() <= pull_top_ - kRollBack;
+  const bool rolled_back = rolled_back_frames_ >= kRollBackFrames && !throttle_.AboveSpeed();
   return OnLoad() && (throttle_.Drops() || rolled_back) && engine_.rpm1 > kReleaseFloor;
 }
 
@@ -191,6 +199,7 @@ void GearBox::Shift(int gear, bool coast) {
     StopPulling();
     engine_.itrate = GearRise(gear);
     rise().GearChange();
+    changed_in_pull_ = true;
   }
 }
 
@@ -204,6 +213,7 @@ void GearBox::StartRise() {
   rise().Play();
   engine_.itrate = GearRise(engine_.gear);
   engine_.irpm = RevMode::kRevving;
+  changed_in_pull_ = false;
 }
 
 void GearBox::StartFullThrottle() {

@@ -112,8 +112,12 @@ class GearBox : public Behaviour {
   Text* gear_text_;
   Launch ilaunchCengaged_ = Launch::kOff;
   float clutchpos_ = 0;
-  // The highest that the throttle has stood at in the present pull.
+  // The highest that the throttle has stood at in the present pull, and for how many frames it
+  // has stood well below that.
   float pull_top_ = 0;
+  int rolled_back_frames_ = 0;
+  // The present pull was taken on through a change of gear.
+  bool changed_in_pull_ = false;
   bool coast_off_limiter_ = false;  // the coast began on the gear limiter
   int coast_frames_ = 0;
 };

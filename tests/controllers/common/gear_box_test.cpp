@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -37,6 +38,21 @@ struct Gears : testing::Test {
     drive.Tap("gear-up");
     drive.Slide("throttle", throttle);
     ASSERT_TRUE(IsPullingInGear(engine.itrate));
+  }
+
+  // From wherever the engine is, back to the idle and up to the gear limiter in that gear, held
+  // there for half a second.
+  void OnTheGearLimiterIn(int gear, float throttle = 100) {
+    drive.Slide("throttle", 0);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+    PullAway(throttle);
+    for (int next = 2; next <= gear; ++next) {
+      ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+      drive.Tap("gear-up");
+    }
+    ASSERT_TRUE(drive.WaitFor(kGearLimiter));
+    drive.Wait(0.5);
   }
 
   bool CoastSounds() {
@@ -149,6 +165,25 @@ TEST_F(Gears, AShutThrottleEndsAPullAsSoonAsItIsPast3000) {
   drive.Slide("throttle", 0);
   ASSERT_TRUE(drive.WaitFor(kGearCoast, 2));
   EXPECT_LT(engine.rpm1, 4500);
+}
+
+// The gap that a shift up opens below the throttle is no push, but a throttle that then moves up
+// is, and a pull that starts afresh pushes hard as ever.
+TEST_F(Gears, AfterAShiftUpOnlyAThrottleThatMovesUpTakesTheFullThrottleClip) {
+  PullAway(50);
+  ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 9000; }, 5));
+  drive.Tap("gear-up");
+  EXPECT_TRUE(drive.Holds(GearRise(2), 0.2));
+  drive.Slide("throttle", 100);
+  EXPECT_EQ(engine.itrate, GearFullThrottle(2));
+
+  drive.Slide("throttle", 0);
+  ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+  ASSERT_NO_FATAL_FAILURE(HoldLaunch());
+  drive.Slide("throttle", 100);
+  drive.Wait(0.5);
+  drive.Tap("gear-up");
+  EXPECT_TRUE(drive.WaitFor(GearFullThrottle(2), 1)) << Code(engine.itrate);
 }
 
 TEST_F(Gears, AWaitingLaunchBlocksNoThrottleAndFiresInFirstGear) {
@@ -294,21 +329,6 @@ struct WideOpen : Gears, testing::WithParamInterface<std::tuple<GearedScene, std
     }
   }
 
-  // From wherever the engine is, back to the idle and up to the gear limiter in that gear, held
-  // there for half a second.
-  void OnTheGearLimiterIn(int gear) {
-    drive.Slide("throttle", 0);
-    drive.Lift();
-    ASSERT_TRUE(drive.WaitFor(kIdle, 30));
-    PullAway(100);
-    for (int next = 2; next <= gear; ++next) {
-      ASSERT_TRUE(drive.WaitFor(kGearLimiter));
-      drive.Tap("gear-up");
-    }
-    ASSERT_TRUE(drive.WaitFor(kGearLimiter));
-    drive.Wait(0.5);
-  }
-
   // When a trace row since then first met the condition; -1 for never.
   double FirstSince(double from, const std::function<bool(const TraceRow::Engine&)>& met) const {
     for (const TraceRow& row : drive.trace()) {
@@ -385,22 +405,14 @@ TEST_P(WideOpen, TheIdleAfterTheRiseOutOfTheCoastInNeutralOnlyEverFadesIn) {
   EXPECT_EQ(last, 1);
 }
 
-// Just below its top a throttle that stands still asks for nothing: the coast goes on, in neutral
-// and in gear, until the throttle moves.
-TEST_P(WideOpen, AThrottleThatStandsJustBelowItsTopLeavesTheCoastAlone) {
+// Just below its top a throttle that stands still asks for nothing in the coast in neutral: the
+// coast goes on until the throttle moves. In gear the same throttle pulls again: see OpenInGear.
+TEST_P(WideOpen, AThrottleThatStandsJustBelowItsTopLeavesTheCoastInNeutralAlone) {
   PullAway(99);
   ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 13500; }, 5));
   drive.Tap("gear-down");
   ASSERT_EQ(engine.itrate, kGearCoast);
-  EXPECT_TRUE(drive.Holds(kGearCoast, 3)) << "in neutral, at " << engine.rpm1 << " rpm";
-
-  drive.Lift();
-  ASSERT_TRUE(drive.WaitFor(kIdle, 25));
-  PullAway(100);
-  ASSERT_TRUE(drive.WaitFor(kGearLimiter));
-  drive.Slide("throttle", 100 - std::get<0>(GetParam()).dip);
-  ASSERT_TRUE(drive.WaitUntil([&] { return engine.itrate == kGearCoast; }, 1));
-  EXPECT_TRUE(drive.Holds(kGearCoast, 2)) << "in gear, at " << engine.rpm1 << " rpm";
+  EXPECT_TRUE(drive.Holds(kGearCoast, 3)) << "at " << engine.rpm1 << " rpm";
 }
 
 // A finger on a touch slider wavers now and then. A dip that meets the limiter's
@@ -412,11 +424,15 @@ TEST_P(WideOpen, ADipOfTheThrottleOnTheGearLimiterLeavesItThere) {
     if (gear > 1) drive.Tap("gear-up");
     ASSERT_TRUE(drive.WaitFor(kGearLimiter));
     const double from = drive.time();
-    for (int frame = 0; frame < 4; ++frame) {
-      drive.Wait(0.5);
-      for (int step = 0; step < frame; ++step) drive.Step();
-      drive.Slide("throttle", 100 - std::get<0>(GetParam()).dip);
-      drive.Slide("throttle", 100);
+    // Dips of one to six frames, each at every phase of the flicker.
+    for (int frames = 1; frames <= 6; ++frames) {
+      for (int phase = 0; phase < 4; ++phase) {
+        drive.Wait(0.5);
+        for (int step = 0; step < phase; ++step) drive.Step();
+        drive.Slide("throttle", 100 - std::get<0>(GetParam()).dip);
+        for (int step = 1; step < frames; ++step) drive.Step();
+        drive.Slide("throttle", 100);
+      }
     }
     EXPECT_GT(LongestRunSince(from, kGearCoast), 0) << "no dip met the flicker at its top";
     drive.Wait(4);
@@ -527,6 +543,107 @@ INSTANTIATE_TEST_SUITE_P(Sets, WideOpen,
                          testing::Combine(testing::ValuesIn(kGearedScenes),
                                           testing::Values("0", "1")));
 
+// A throttle left open in gear is answered, whatever a finger did to it on the way: while it stands
+// at 30 or more the engine neither idles nor drops to neutral, and once it stands above the engine
+// speed the engine pulls again within 2 s. A pull is let go of only where the throttle stood below
+// the engine speed, or shut.
+struct OpenInGear : Gears, testing::WithParamInterface<std::tuple<std::string, std::string>> {
+  OpenInGear() : Gears(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+
+  bool Pulls() const { return IsPullingInGear(engine.itrate) || engine.itrate == kGearLimiter; }
+
+  // Runs the drive for that long, holding the rule in every frame.
+  void ExpectAnswered(double seconds) {
+    double unanswered = 0;
+    bool pulled = Pulls();
+    float asked = engine.throttlediff;
+    const double end = drive.time() + seconds;
+    while (drive.time() < end) {
+      const float throttle = drive.trace().back().engine->throttle;
+      drive.Step();
+      SCOPED_TRACE(testing::Message() << "at " << drive.time() << " s, the throttle at " << throttle
+                                      << ", " << engine.rpm1 << " rpm");
+      if (pulled && engine.itrate == kGearCoast) {
+        ASSERT_TRUE(asked <= 0 || throttle == 0) << "let go with the throttle above the speed";
+      }
+      pulled = Pulls();
+      asked = engine.throttlediff;
+      if (drive.trace().back().engine->throttle >= 30) {
+        ASSERT_NE(engine.gear, 0);
+        ASSERT_NE(engine.itrate, kGearIdle);
+      }
+      unanswered = !pulled && asked > 0 ? unanswered + kFrameSeconds : 0;
+      ASSERT_LE(unanswered, 2) << "the throttle stands above the engine speed unanswered";
+    }
+  }
+};
+
+// A finger that dips for a frame, by 20 to 30 points, at any point of any gear's pull.
+TEST_P(OpenInGear, ADipOfOneFrameAnywhereInAPullIsAnswered) {
+  for (const float throttle : {90.0F, 100.0F}) {
+    SCOPED_TRACE(testing::Message() << "pulling at " << throttle);
+    drive.Slide("throttle", 0);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+    PullAway(throttle);
+    for (int gear = 1; gear <= kTopGear; ++gear) {
+      SCOPED_TRACE(testing::Message() << "in gear " << gear);
+      for (int dip = 0; dip < 40 && engine.itrate != kGearLimiter; ++dip) {
+        ASSERT_NO_FATAL_FAILURE(ExpectAnswered(0.5));
+        drive.Slide("throttle", throttle - static_cast<float>(20 + dip % 11));
+        drive.Slide("throttle", throttle);
+      }
+      ASSERT_NO_FATAL_FAILURE(ExpectAnswered(2));
+      ASSERT_TRUE(drive.WaitFor(kGearLimiter)) << Code(engine.itrate);
+      if (gear < kTopGear) drive.Tap("gear-up");
+    }
+  }
+}
+
+// A throttle rolled back and left part open, on the gear limiter and in a pull; and one that dips
+// for a frame on the limiter where it stood just below its top.
+TEST_P(OpenInGear, AThrottleRolledBackAndLeftOpenIsAnswered) {
+  const auto in_a_pull = [&] {
+    drive.Slide("throttle", 0);
+    drive.Lift();
+    ASSERT_TRUE(drive.WaitFor(kIdle, 30));
+    PullAway(100);
+    ASSERT_TRUE(drive.WaitUntil([&] { return engine.rpm1 >= 9000; }, 5));
+  };
+  for (const float left_at : {30.0F, 50.0F, 79.0F, 81.0F}) {
+    for (const bool on_the_limiter : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "left at " << left_at
+                                      << (on_the_limiter ? " on the gear limiter" : " in a pull"));
+      if (on_the_limiter) {
+        ASSERT_NO_FATAL_FAILURE(OnTheGearLimiterIn(2));
+      } else {
+        ASSERT_NO_FATAL_FAILURE(in_a_pull());
+      }
+      drive.Drag("throttle", left_at, 1);
+      ASSERT_NO_FATAL_FAILURE(ExpectAnswered(20));
+      EXPECT_TRUE(Pulls()) << Code(engine.itrate);
+    }
+  }
+  // Eased back to 80 and straight up again is a twitch, not a roll-back.
+  ASSERT_NO_FATAL_FAILURE(OnTheGearLimiterIn(1));
+  drive.Drag("throttle", 80, 1);
+  drive.Slide("throttle", 100);
+  EXPECT_EQ(engine.itrate, kGearLimiter) << "a touch of 80 let go";
+  EXPECT_TRUE(drive.Holds(kGearLimiter, 1));
+  for (const float dip_to : {69.0F, 95.0F}) {
+    SCOPED_TRACE(testing::Message() << "on the gear limiter at 99, a frame at " << dip_to);
+    ASSERT_NO_FATAL_FAILURE(OnTheGearLimiterIn(1, 99));
+    drive.Slide("throttle", dip_to);
+    drive.Slide("throttle", 99);
+    ASSERT_NO_FATAL_FAILURE(ExpectAnswered(20));
+    EXPECT_EQ(engine.itrate, kGearLimiter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bikes, OpenInGear,
+                         testing::Combine(testing::Values("ZX10", "ZX25", "H2", "STriple", "Drag"),
+                                          testing::Values("0", "1")));
+
 // A change of gear carries the road speed on, at every point of every gear's pull, whether the
 // throttle is wide open or half open: a shift up never takes the engine below half its speed, a
 // shift down never below four fifths of it, and where the road speed lies beyond the new gear's
@@ -547,6 +664,20 @@ struct GearChange : Gears,
       }
     });
     return nearest;
+  }
+
+  // The largest step of road speed from one entry to the next in that gear's rise.
+  float LargestStepIn(int gear) {
+    float largest = 0;
+    drive.world().root().ForEach<GearRisePlayer>([&](const GearRisePlayer& player) {
+      const PlayerRow& row = player.row();
+      if (row.family != Family::kGearRise || row.gear != gear) return;
+      const std::span<const int> speeds = row.speeds.front();
+      for (std::size_t step = 1; step < speeds.size(); ++step) {
+        largest = std::max(largest, static_cast<float>(std::abs(speeds[step] - speeds[step - 1])));
+      }
+    });
+    return largest;
   }
 
   void ChangeTo(int gear) {
@@ -581,6 +712,47 @@ TEST_P(GearChange, CarriesTheRoadSpeedOnAtEveryPointOfEachPull) {
     }
     ASSERT_TRUE(drive.WaitFor(kGearLimiter)) << "in gear " << gear;
     if (gear < kTopGear) drive.Tap("gear-up");
+  }
+}
+
+// A shift up is heard at any throttle: the engine speed drops to what the new gear gives at the
+// road speed and climbs from there, and the road speed carries on without a jump.
+TEST_P(GearChange, AShiftUpDropsTheEngineSpeedAndTheRoadSpeedCarriesOn) {
+  PullAway(std::get<2>(GetParam()));
+  for (int gear = 1; gear < kTopGear; ++gear) {
+    for (int half_seconds = 0; half_seconds < 40; ++half_seconds) {
+      drive.Wait(0.5);
+      if (!IsPullingInGear(engine.itrate)) break;
+      if (engine.rpm1 <= 4000) continue;
+      const int rpm = engine.rpm1;
+      const float speed = engine.bikespeed;
+      SCOPED_TRACE(testing::Message()
+                   << "up from gear " << gear << " at " << rpm << " rpm and " << speed);
+      drive.Press("gear-up");
+      const int sought = engine.rpm1;
+      if (gear == 1 && rpm >= 12000) {
+        EXPECT_LT(sought, rpm * 9 / 10);
+      }
+      if (std::abs(engine.bikespeed - speed) >= 4) {
+        EXPECT_EQ(engine.bikespeed, NearestSpeedIn(gear + 1, speed));
+      }
+      // From there it goes on by the new gear's own steps, and never falls back.
+      const float step = LargestStepIn(gear + 1);
+      float last = engine.bikespeed;
+      for (int frame = 1; frame <= kFramesPerSecond / 2; ++frame) {
+        drive.Step();
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " after it");
+        if (frame <= kFramesPerSecond / 10) {
+          EXPECT_NEAR(engine.rpm1, sought, 500);
+        }
+        EXPECT_LE(std::abs(engine.bikespeed - last), step);
+        EXPECT_GT(engine.bikespeed, speed - 4);
+        last = engine.bikespeed;
+      }
+      drive.Press("gear-down");
+    }
+    ASSERT_TRUE(drive.WaitFor(kGearLimiter)) << "in gear " << gear;
+    drive.Tap("gear-up");
   }
 }
 
