@@ -118,7 +118,8 @@ TEST_P(EachScene, AThrottleTakenInTheFrameOfATapsLiftHoldsItsValue) {
       // A finger posted after a tap waits for the tap's lift, a frame later.
       for (const TraceRow& row : drive.trace()) {
         if (row.time < kTogether + kFrameSeconds + kTimeTolerance) continue;
-        ASSERT_EQ(row.engine->throttle, drive.ThrottleTop()) << "at " << row.time << " s";
+        EXPECT_EQ(row.engine->throttle, drive.ThrottleTop()) << "at " << row.time << " s";
+        if (row.engine->throttle != drive.ThrottleTop()) break;
       }
     }
   }
