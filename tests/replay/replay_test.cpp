@@ -38,6 +38,9 @@ class Bench final : public Drive, EngineProbe {
     AddButton(screen, "covered", {700, 100});
     kit::Panel(screen, "cover", {{700, 100}, {200, 200}});
     throttle_ = &kit::TrackSlider(screen, "throttle", {{1800, 500}, {96, 600}}, {.max = 100});
+    AddButton(screen, "hide-throttle", {900, 100}).on_click.Bind([this] {
+      throttle_->object().Hide();
+    });
     throttle_->on_release.Bind([this] { events.emplace_back("release"); });
     kit::TrackSlider(screen, "clutch", {{1600, 500}, {96, 600}}, {.max = 100});
   }
@@ -118,6 +121,46 @@ TEST(Replay, ASlideAfterALiftHoldsItsValue) {
   }
 }
 
+// There is no frame left in which the old scene could take the finger, which would otherwise land
+// on whatever the next one has at that point: on its own throttle, if it has one.
+TEST(Replay, ASlideOrATouchThatWaitsForALiftNeverLandsInTheNextScene) {
+  for (const bool raw : {false, true}) {
+    for (const std::string_view leave : {"scene ClassicMenu", "press back",
+                                         "scene MotorhumScene-Supra", "scene MotorhumScene-ZX10"}) {
+      SCOPED_TRACE(fmt::format("{} and {}", raw ? "a raw touch" : "a slide", leave));
+      Drive drive("MotorhumScene-ZX10");
+      const Vec2 point = dynamic_cast<Slider*>(drive.world().ui().Find("throttle"))->PointAt(60);
+      const std::string after_lift = raw ? fmt::format("2 touch 3 {} {}\n", point.x, point.y)
+                                         : std::string("2 slide throttle 60\n");
+      drive.Play(fmt::format("1 slide throttle 50\n2 lift\n{}2 {}\n3 end", after_lift, leave));
+      for (const Touch& touch : drive.world().input().touches()) {
+        EXPECT_EQ(touch.phase, TouchPhase::kEnded) << "finger " << touch.finger;
+      }
+    }
+  }
+}
+
+TEST(Replay, ASlideThatWaitedForALiftAndCannotLandNamesItsOwnLine) {
+  Bench bench;
+  EXPECT_THAT(
+      [&] {
+        bench.Play(
+            "0 scene Test bench\n1 slide throttle 50\n2 lift\n2 slide throttle 60\n"
+            "2 press hide-throttle\n3 end");
+      },
+      ThrowsMessage<ScriptError>(StartsWith("line 4: \"throttle\" is hidden or covered")));
+
+  // Outside a script there is no line to name.
+  Bench verbs;
+  verbs.Open("Test bench");
+  verbs.Slide("throttle", 50);
+  verbs.Replay::Lift();
+  verbs.Replay::Slide("throttle", 60);
+  EXPECT_THAT(
+      [&] { verbs.Press("hide-throttle"); },
+      ThrowsMessage<std::runtime_error>(testing::StrEq("\"throttle\" is hidden or covered")));
+}
+
 TEST(Replay, PlaysOnThroughAHitchAndCatchesUpAQuarterSecondOfIt) {
   Bench bench;
   bench.Play("0 scene Test bench\n0.1 press start\n0.2 hitch 0.5\n1.1 end");
@@ -147,7 +190,7 @@ TEST(Replay, NamesTheLineAndTheFaultOfABadScript) {
       {"2 scene Nowhere", "no scene is named \"Nowhere\"; the scenes are Loading, MainMenu 1, "},
       {"2 tap horn",
        "\"Test bench\" has no widget named \"horn\"; it has advert-close, banner, clutch, "
-       "covered, hidden, quit, rate-close, start, throttle"},
+       "covered, hidden, hide-throttle, quit, rate-close, start, throttle"},
       {"2 tap hidden", "\"hidden\" is hidden or covered"},
       {"2 tap covered", "\"covered\" is hidden or covered"},
       {"2 slide start 1", "\"Test bench\" has no slider named \"start\"; it has clutch, throttle"},

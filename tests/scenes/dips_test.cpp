@@ -7,23 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/app.h"
 #include "support/drive.h"
 #include "support/sound_measures.h"
+#include "support/vehicle_scenes.h"
 
 namespace motorhum {
 namespace {
 
 constexpr double kLongestSilence = 0.25;
 constexpr int kMostSets = 3;
-
-std::vector<std::string> VehicleScenes() {
-  std::vector<std::string> scenes;
-  for (const std::string& scene : App().world().scenes().Names()) {
-    if (scene.starts_with("MotorhumScene-")) scenes.push_back(scene);
-  }
-  return scenes;
-}
 
 // A throttle held part of the way open and let go for a frame or two every few frames, for ten
 // seconds. Each dip lets the rise go, and the throttle coming back starts another, so the engine
@@ -70,10 +62,6 @@ TEST_P(Dips, NeverSilenceARunningEngine) {
         measure::LongestSilence(measure::Between(left, from, drive.time()));
     EXPECT_LE(silence.seconds, kLongestSilence) << "from " << from + silence.from << " s";
   }
-}
-
-std::string TagOf(const testing::TestParamInfo<std::string>& scene) {
-  return scene.param.substr(scene.param.find('-') + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Dips, testing::ValuesIn(VehicleScenes()), TagOf);

@@ -65,6 +65,9 @@ void Replay::Play(std::string_view script, const TakeShot& take_shot) {
     } catch (const std::runtime_error& error) {
       throw ScriptError(cue.line, error.what());
     }
+    for (Waiting& waiting : after_lift_) {
+      if (waiting.line == 0) waiting.line = cue.line;
+    }
   }
   // With no `end`, the last line still gets the frames that a tap needs.
   WaitUntilTime(time() + 2 * kFrameSeconds);
@@ -134,11 +137,9 @@ void Replay::Slide(std::string_view slider, float value) {
     throw std::runtime_error(
         fmt::format("\"{}\" runs from {} to {}", slider, found.min(), found.max()));
   }
-  // Until then the slider is held by a finger that is about to rise, and a new one landing in the
-  // same frame would find the throttle sprung back under it.
+  // Until then the slider is held by a finger that is about to rise, which may be this one.
   if (!lifting_.empty()) {
-    after_lift_.emplace_back([this, name = std::string(slider), value] { Slide(name, value); });
-    return;
+    return WaitForLift([this, name = std::string(slider), value] { Slide(name, value); });
   }
   const auto finger =
       slider_fingers_.emplace(slider, kFirstSliderFinger + std::ssize(slider_fingers_)).first;
@@ -153,7 +154,7 @@ void Replay::Slide(std::string_view slider, float value) {
 
 void Replay::Touch(FingerId finger, Vec2 point) {
   if (lifting_.empty()) return PostTouch(finger, point);
-  after_lift_.emplace_back([this, finger, point] { Touch(finger, point); });
+  WaitForLift([this, finger, point] { Touch(finger, point); });
 }
 
 void Replay::Lift() {
@@ -176,10 +177,23 @@ bool Replay::IsDown(FingerId finger) {
   return touch != touches.end() && touch->phase != TouchPhase::kEnded;
 }
 
+void Replay::WaitForLift(std::function<void()> land) {
+  after_lift_.push_back({.visit = world().scenes().visit(), .land = std::move(land)});
+}
+
 void Replay::Land() {
   std::erase_if(lifting_, [this](FingerId finger) { return !IsDown(finger); });
   if (!lifting_.empty()) return;
-  for (const auto& touch : std::exchange(after_lift_, {})) touch();
+  for (const Waiting& waiting : std::exchange(after_lift_, {})) {
+    // In the next scene it would land on whatever lies there, or find no slider of its name.
+    if (waiting.visit != world().scenes().visit()) continue;
+    try {
+      waiting.land();
+    } catch (const std::runtime_error& error) {
+      if (waiting.line == 0) throw;
+      throw ScriptError(waiting.line, error.what());
+    }
+  }
 }
 
 // The sound plays on through the delay. The frames that follow catch up, and so mix nothing.

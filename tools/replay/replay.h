@@ -41,7 +41,8 @@ class Replay {
   void Open(std::string_view scene);
   void Tap(std::string_view widget);
   void Press(std::string_view button);
-  // A slide, or a touch, in the frame of a lift lands once the lift has raised every finger.
+  // A slide, or a touch, in the frame of a lift lands once the lift has raised every finger, in
+  // the scene that it was written for: if that scene is left first, it never lands.
   void Slide(std::string_view slider, float value);
   void Touch(FingerId finger, Vec2 point);
   void Lift();
@@ -64,6 +65,14 @@ class Replay {
   TraceRow Observe(double frame_time);
   void PostTouch(FingerId finger, Vec2 point);
   bool IsDown(FingerId finger);
+  // A slide or a touch that waits for a lift, with the line of the script that asked for it.
+  struct Waiting {
+    int line = 0;   // none outside a script
+    int visit = 0;  // of the scene it was written for
+    std::function<void()> land;
+  };
+
+  void WaitForLift(std::function<void()> land);
   // Once the lift has raised its fingers, the touches that waited for it.
   void Land();
 
@@ -73,7 +82,7 @@ class Replay {
   std::map<std::string, FingerId, std::less<>> slider_fingers_;
   std::vector<FingerId> landing_;  // in this frame
   std::vector<FingerId> lifting_;  // that a lift has yet to raise
-  std::vector<std::function<void()>> after_lift_;
+  std::vector<Waiting> after_lift_;
   std::vector<TraceRow> trace_;
   std::vector<float> sound_;
   bool aborted_ = false;

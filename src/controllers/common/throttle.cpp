@@ -7,7 +7,7 @@ namespace motorhum {
 
 void Throttle::SpringBack(const Input& input, bool engine_alive) {
   const bool lifted = input.FirstTouchEnded() || input.MouseReleased();
-  if (lifted || (!engine_alive && !slider_.held())) slider_.SetValue(0);
+  if ((lifted || !engine_alive) && !slider_.held()) slider_.SetValue(0);
 }
 
 bool Throttle::AtTop() const { return sliderval_ >= slider_.max(); }

@@ -30,9 +30,10 @@ class Throttle {
   float position() const { return sliderval_; }
 
   // Shuts the throttle in the frame in which the first finger, or the mouse button, is lifted,
-  // whatever the engine does: a lift during the starter or with the key off counts too. Until the
-  // engine is alive the throttle is also kept shut unless a finger holds it, since one left open
-  // in gear would else rev the engine by itself once it starts again.
+  // whatever the engine does: a lift during the starter or with the key off counts too. A finger
+  // that holds the throttle after the lift keeps it open, even one that landed in that frame, as
+  // in every later frame. Until the engine is alive the throttle is also kept shut unless a finger
+  // holds it, since one left open in gear would else rev the engine by itself once it starts again.
   void SpringBack(const Input& input, bool engine_alive);
 
   // The first and the last thing in a frame of throttle logic.

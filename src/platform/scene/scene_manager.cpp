@@ -57,6 +57,7 @@ void SceneManager::Step() {
   loads_.clear();
   world_.ClearScene();
   current_ = std::exchange(requested_, nullptr);
+  ++visit_;
   Guarded(current_->name, current_->build);
 }
 

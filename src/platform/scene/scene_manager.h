@@ -56,6 +56,8 @@ class SceneManager {
   std::vector<std::string> Names() const;
   const std::vector<std::string>& build_list() const { return build_list_; }
   std::string_view current() const { return current_ ? current_->name : std::string_view(); }
+  // Counts every change, so that a scene opened again is told from its last visit.
+  int visit() const { return visit_; }
   // Whether a change has been asked for: in this frame, or by a background load that takes over
   // as soon as it is ready. A load held back for its activation asks for nothing yet.
   bool leaving() const;
@@ -74,6 +76,7 @@ class SceneManager {
   std::vector<std::shared_ptr<BackgroundLoad>> loads_;
   const SceneDefinition* current_ = nullptr;
   const SceneDefinition* requested_ = nullptr;
+  int visit_ = 0;
 };
 
 }  // namespace motorhum

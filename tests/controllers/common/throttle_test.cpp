@@ -1,12 +1,15 @@
 // The throttle springs back when the finger leaves it, whatever the engine is doing then.
 #include <string>
+#include <string_view>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui.h"
 #include "support/drive.h"
+#include "support/vehicle_scenes.h"
 
 namespace motorhum {
 namespace {
@@ -90,6 +93,39 @@ TEST_P(BikeInGear, AThrottleLeftOpenInGearStaysOpenUntilTheEngineStops) {
   PressSpace();
   ExpectNoRevsOnceAlive();
 }
+
+class EachScene : public testing::TestWithParam<std::string> {};
+
+// Two fingers often meet in one frame on a touch screen, and in a script: the lift of a tap, and
+// one that lands on the throttle. The throttle is held after the lift, so it stays where the
+// finger put it, whichever came first and whatever the tap worked.
+TEST_P(EachScene, AThrottleTakenInTheFrameOfATapsLiftHoldsItsValue) {
+  constexpr double kTogether = 3;
+  for (const bool starts : {false, true}) {
+    for (const bool tap_first : {true, false}) {
+      Drive drive(GetParam());
+      if (drive.app().run().probe == nullptr) GTEST_SKIP() << "the scene has no engine";
+      // A view, or the start with the throttle wide open. The drag bike has no view of its exhaust,
+      // and the split ZX-10R no rev counter to look at.
+      const std::string_view view = drive.Shows("exhaust-view") ? "exhaust-view" : "rev-counter";
+      const std::string_view control = starts ? "start" : view;
+      SCOPED_TRACE(
+          fmt::format("a tap of {} {} the slide", control, tap_first ? "before" : "after"));
+      const std::string tap = fmt::format("{} tap {}\n", kTogether, control);
+      const std::string slide =
+          fmt::format("{} slide throttle {}\n", kTogether, drive.ThrottleTop());
+      drive.Play("0.5 tap key\n" + (tap_first ? tap + slide : slide + tap) + "5 end");
+      // A finger posted after a tap waits for the tap's lift, a frame later.
+      for (const TraceRow& row : drive.trace()) {
+        if (row.time < kTogether + kFrameSeconds + kTimeTolerance) continue;
+        EXPECT_EQ(row.engine->throttle, drive.ThrottleTop()) << "at " << row.time << " s";
+        if (row.engine->throttle != drive.ThrottleTop()) break;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachScene, testing::ValuesIn(VehicleScenes()), TagOf);
 
 const auto kParamName = [](const testing::TestParamInfo<std::string>& each) { return each.param; };
 
