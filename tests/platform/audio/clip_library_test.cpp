@@ -361,6 +361,9 @@ TEST_F(Clips, ThatAreDamagedSayWhatPlaysInTheirPlace) {
     std::string instead;
   } cases[] = {
       {"NextFile", {"wav"}, 456, "using NextFile.flac instead"},
+      // An ending in capitals is read as it is in small letters, and those of one kind in the order
+      // of their paths.
+      {"Capitals", {"WAV", "Wav"}, 456, "using Capitals.flac instead"},
       {"Made", {"wav", "flac"}, 123, "using the made clip"},
       {"Nothing", {"wav", "flac", "made"}, 20 * kSampleRate, "it will be silent"},
   };

@@ -25,6 +25,7 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
   const AssetPaths paths{.made = folder / "made", .user = folder / "user"};
   folder.Write("made/clips/AudioIdling.wav", "");
   folder.Write("made/clips/AudioNSLI.wav", "");
+  folder.Write("made/clips/AudioNFSR.wav", "");
   folder.Write("made/models/ZX10.glb", "");
   const struct {
     std::string file;
@@ -44,6 +45,15 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
       {"clips/AudioIdling.mp3",
        "a clip is read only from a .wav, .flac or .ogg file; "
        "motorhum-assets list names the clips"},
+      // Recorders write the ending in capitals; a name is the player's only in its own case.
+      {"clips/AudioNFSR.WAV", ""},
+      {"clips/AudioNFSR.Flac",
+       "AudioNFSR.WAV comes first, so it is read only if that one is damaged"},
+      {"clips/AudioNFSR.wav",
+       "AudioNFSR.WAV comes first, so it is read only if that one is damaged"},
+      {"clips/audionfsr.wav",
+       "no clip is called audionfsr, so it is not read; one is called AudioNFSR, and a name must "
+       "match it in case"},
       {"clips/bike/AudioIdling.wav", ""},
       {"clips/bike",
        "only the files in clips/ are read, not folders; motorhum-assets list "
@@ -98,8 +108,9 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
       [&](AssetPaths::Kind kind, const std::string& name) { read.emplace_back(kind, name); });
   EXPECT_THAT(log.warnings, testing::UnorderedElementsAreArray(expected));
   using enum AssetPaths::Kind;
-  EXPECT_THAT(read, testing::ElementsAre(std::pair{kClip, "AudioIdling"},
-                                         std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
+  EXPECT_THAT(read,
+              testing::ElementsAre(std::pair{kClip, "AudioIdling"}, std::pair{kClip, "AudioNFSR"},
+                                   std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
 }
 
 // The warnings of a walk by the user nobody, in a child process: permissions keep nobody out of a
@@ -205,6 +216,15 @@ TEST(UserFolder, IsLeftAloneWhenThereIsNone) {
   AssetPaths{.user = "/nowhere/at/all"}.WalkUserFolder();
   AssetPaths{}.WalkUserFolder();
   EXPECT_THAT(log.warnings, testing::IsEmpty());
+
+  // Nor is a folder of clips where the app happens to run.
+  const TempFolder here;
+  here.Write("clips/AudioIdling.wav", "");
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(here.path());
+  const auto clips = AssetPaths{}.UserClips("AudioIdling");
+  std::filesystem::current_path(was);
+  EXPECT_THAT(clips, testing::IsEmpty());
 }
 
 }  // namespace
