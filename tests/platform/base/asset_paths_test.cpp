@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,9 +114,9 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
                                    std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
 }
 
-// The warnings of a walk by the user nobody, in a child process: permissions keep nobody out of a
-// folder as they keep out any user who does not own it, and root, who runs the tests, out of none.
-std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
+// What `run` gives as the user nobody, in a child process: permissions keep nobody out of a folder
+// as they keep out any user who does not own it, and root, who runs the tests, out of none.
+std::vector<std::string> AsNobody(const std::function<std::vector<std::string>()>& run) {
   constexpr gid_t kNobody = 65534;
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
@@ -124,11 +125,7 @@ std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
     close(ends[0]);
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
     std::string lines;
-    {
-      const log::Capture capture(
-          [&lines](log::Level, std::string_view line) { lines.append(line).push_back('\n'); });
-      paths.WalkUserFolder();
-    }
+    for (const std::string& line : run()) lines.append(line).push_back('\n');
     for (std::string_view rest = lines; !rest.empty();) {
       const ssize_t written = write(ends[1], rest.data(), rest.size());
       if (written <= 0) _exit(3);
@@ -146,14 +143,25 @@ std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the walk as nobody failed");
+    throw std::runtime_error("the run as nobody failed");
   }
-  std::vector<std::string> warnings;
+  std::vector<std::string> result;
   for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
        start = end + 1) {
-    warnings.push_back(lines.substr(start, end - start));
+    result.push_back(lines.substr(start, end - start));
   }
-  return warnings;
+  return result;
+}
+
+// The warnings of a walk by the user nobody.
+std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
+  return AsNobody([&paths] {
+    std::vector<std::string> lines;
+    const log::Capture capture(
+        [&lines](log::Level, std::string_view line) { lines.emplace_back(line); });
+    paths.WalkUserFolder();
+    return lines;
+  });
 }
 
 // A folder that may not be listed, or whose files may not be looked at, hides the files in it; the
@@ -173,6 +181,8 @@ TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
       {"clips", std::filesystem::perms{0744}, false},
       {"models", std::filesystem::perms{0600}, false},
       {"models", std::filesystem::perms{0300}, false},
+      // Its files may be looked at, but it may not be listed.
+      {"clips", std::filesystem::perms{0711}, false},
       {"", std::filesystem::perms{0755}, true},
       {"clips", std::filesystem::perms{0755}, true},
   };
@@ -191,6 +201,13 @@ TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
         unread.string() +
         ": it cannot be read: permission is denied; so none of its files are read";
     EXPECT_EQ(WarningsAsNobody(paths), read ? std::vector<std::string>{} : std::vector{warning});
+    // Nor does the app read a clip that the walk cannot list.
+    const auto clips = AsNobody([&paths] {
+      std::vector<std::string> files;
+      for (const auto& file : paths.UserClips("AudioIdling")) files.push_back(file.string());
+      return files;
+    });
+    EXPECT_EQ(clips.size(), read || folder == "models" ? 1U : 0U);
   }
 
   // A link into such a folder is not broken: what it leads to is there, but out of reach.
