@@ -82,6 +82,7 @@ TEST(UserFolder, WarnsInTheOrderOfThePathsWhateverOrderTheFilesWereMadeIn) {
       {"README.txt", "", {"only clips/ and models/ are read"}},
       {"clips/AudioIdling.wav", "RIFF, but no more", {"; using the made clip"}},
       {"clips/AudioIdlingg.wav", "", {"no clip is called AudioIdlingg"}},
+      {"clips/AudioNBLIPC14000.WAV", Recording(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2.7), {}},
       {"clips/AudioNBLIPC14000.wav/", "", {"not folders"}},
       {"clips/AudioNFSR.flac", "", {"AudioNFSR.wav comes first, so it is read only if "}},
       {"clips/AudioNFSR.wav", Recording(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2.1), {}},
@@ -137,6 +138,8 @@ TEST(UserFolder, WarnsInTheOrderOfThePathsWhateverOrderTheFilesWereMadeIn) {
       const Clip made = Clip::Read(AssetPaths::MadeFolder() / "clips/AudioIdling.wav");
       EXPECT_EQ(app.world().audio().clips().Load("AudioIdling")->length(), made.length());
       EXPECT_NEAR(ToSeconds(app.world().audio().clips().Load("AudioNSLI")->length()), 7.3, 0.01);
+      EXPECT_NEAR(ToSeconds(app.world().audio().clips().Load("AudioNBLIPC14000")->length()), 2.7,
+                  0.01);
       EXPECT_NE(app.world().models().Load("H2")->FindNode("door"), nullptr);
       EXPECT_NE(app.world().models().Load("ZX10")->FindNode("console-screen"), nullptr);
     }

@@ -77,17 +77,30 @@ constexpr Kind kKinds[] = {
 // Enough for an Ogg page's header and the length of each of its segments, which follow it.
 constexpr std::size_t kLongestHead = kOgg.least_header + 255;
 
+// The length of the Ogg page whose header `head` begins with; none where it holds no whole header.
+std::optional<std::uint64_t> OggPageLength(std::string_view head) {
+  if (!head.starts_with(kOgg.begins) || head.size() < kOgg.least_header) return std::nullopt;
+  const auto segments = static_cast<unsigned char>(head[kOgg.least_header - 1]);
+  if (head.size() < kOgg.least_header + segments) return std::nullopt;
+  std::uint64_t page = kOgg.least_header + segments;
+  for (const char length : head.substr(kOgg.least_header, segments)) {
+    page += static_cast<unsigned char>(length);
+  }
+  return page;
+}
+
+constexpr std::size_t kId3Header = 10;
+
 // The length of the ID3v2 tag that `bytes` begin with, its footer too; 0 where they begin with
 // none.
 std::uint64_t Id3TagLength(std::string_view bytes) {
-  constexpr std::size_t kTagHeader = 10;
   constexpr std::size_t kTagFooter = 10;
   constexpr unsigned char kHasFooter = 0x10;
-  if (bytes.size() < kTagHeader || !bytes.starts_with("ID3")) return 0;
+  if (bytes.size() < kId3Header || !bytes.starts_with("ID3")) return 0;
   // Its length is in four bytes of seven bits each, so that none of them looks like a sync.
   std::uint64_t length = 0;
   for (const char part : bytes.substr(6, 4)) length = length << 7 | (part & 0x7F);
-  return kTagHeader + length + ((bytes[5] & kHasFooter) != 0 ? kTagFooter : 0);
+  return kId3Header + length + ((bytes[5] & kHasFooter) != 0 ? kTagFooter : 0);
 }
 
 // The length of the tags that close a file of `size` bytes whose last bytes are `tail`: an APE tag,
@@ -116,8 +129,9 @@ std::uint64_t ClosingTagsLength(std::string_view tail, std::uint64_t size) {
 }
 
 // The bytes of a file that hold its sound, which libsndfile reads through `io`. Taggers put ID3v2
-// tags before a file of any kind, and APE and ID3v1 tags after it. libsndfile skips one tag before
-// a file, and not its footer; none before an Ogg file; and takes one after an Ogg file for a cut.
+// tags before a file of any kind, and APE, ID3v1 and now and then ID3v2 tags after it. libsndfile
+// skips one tag before a file, and not its footer; none before an Ogg file; and takes one after an
+// Ogg file for a cut.
 class SoundBytes {
  public:
   explicit SoundBytes(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {
@@ -134,7 +148,10 @@ class SoundBytes {
       Require(tag <= size(), "it is cut short, or damaged: it ends inside a tag");
       begin_ += tag;
     }
-    if (Read(0, kOgg.begins.size()) == kOgg.begins) end_ -= ClosingTagsLength();
+    if (Read(0, kOgg.begins.size()) == kOgg.begins) {
+      end_ -= ClosingTagsLength();
+      end_ = begin_ + OggEnd();
+    }
   }
 
   // The whole file's, tags and all.
@@ -161,6 +178,17 @@ class SoundBytes {
     constexpr std::size_t kLongestTail = 128 + 32;
     const std::uint64_t tail = std::min<std::uint64_t>(size(), kLongestTail);
     return motorhum::ClosingTagsLength(Read(size() - tail, tail), size());
+  }
+
+  // Where an Ogg file's sound ends: before the ID3v2 tags that follow its pages, where nothing
+  // else does. Only the latest version of such a tag has a footer to find it by from the end, so
+  // the pages are walked to reach it.
+  std::uint64_t OggEnd() {
+    std::uint64_t pages = 0;
+    while (const auto page = OggPageLength(Read(pages, kLongestHead))) pages += *page;
+    std::uint64_t tags = pages;
+    while (const std::uint64_t tag = Id3TagLength(Read(tags, kId3Header))) tags += tag;
+    return tags == size() ? pages : size();
   }
 
   SndfileHandle Open() { return {io_, this}; }
@@ -382,22 +410,21 @@ bool EndsInsideItsHeader(std::string_view head, std::uint64_t size,
   if (kind == std::end(kKinds)) return false;
   if (head.size() < kind->least_header) return true;
   if (kind->begins == kOgg.begins) {
-    const auto segments = static_cast<unsigned char>(head[kOgg.least_header - 1]);
-    if (head.size() < kOgg.least_header + segments) return true;
-    std::uint64_t page = kOgg.least_header + segments;
-    for (const char length : head.substr(kOgg.least_header, segments)) {
-      page += static_cast<unsigned char>(length);
-    }
-    return size < page;
+    const auto page = OggPageLength(head);
+    return !page || size < *page;
   }
   return chunks && !chunks->data && chunks->cut_before_data;
 }
 
-// Whether an Ogg file's first packet is FLAC's, which libsndfile does not decode from Ogg.
-bool IsOggFlac(std::string_view head) {
+// Whether an Ogg file's first packet is that of FLAC or Speex, which libsndfile does not decode
+// from Ogg.
+bool HoldsUnreadOggCodec(std::string_view head) {
+  constexpr std::string_view kUnreadCodecs[] = {"\177FLAC", "Speex   "};
   if (!head.starts_with(kOgg.begins) || head.size() < kOgg.least_header) return false;
   const std::size_t packet = kOgg.least_header + static_cast<unsigned char>(head[26]);
-  return head.size() >= packet && head.substr(packet).starts_with("\177FLAC");
+  return head.size() >= packet && std::ranges::any_of(kUnreadCodecs, [&](std::string_view codec) {
+           return head.substr(packet).starts_with(codec);
+         });
 }
 
 // libsndfile speaks of its own insides, so what it says of a file is put in plain words. A file
@@ -435,7 +462,7 @@ std::string Reason(const SndfileHandle& sound, SoundBytes& bytes, std::string_vi
   if (EndsInsideItsHeader(head, bytes.size(), chunks)) {
     return "it is cut short, or damaged: it ends inside its header";
   }
-  if (IsOggFlac(head)) return std::string(kEncodingNotRead);
+  if (HoldsUnreadOggCodec(head)) return std::string(kEncodingNotRead);
   const std::string_view sentence = sound.strError();
   for (const auto& [says, kind, reason] : kReasons) {
     if (sentence.find(says) != std::string_view::npos && head.starts_with(kind)) {

@@ -36,16 +36,12 @@ Clip ClipLibrary::Find(const std::string& name) {
   std::vector<Failure> failures;
   std::optional<Clip> clip;
   std::string instead = "using the made clip";
-  if (!paths_.user.empty()) {
-    for (const char* extension : {".wav", ".flac", ".ogg"}) {
-      const auto file = paths_.UserFile(std::filesystem::path("clips") / (name + extension));
-      if (!file) continue;
-      clip = TryRead(*file, failures);
-      if (clip) {
-        CheckLength(name, *file, *clip);
-        instead = fmt::format("using {} instead", file->filename().string());
-        break;
-      }
+  for (const std::filesystem::path& file : paths_.UserClips(name)) {
+    clip = TryRead(file, failures);
+    if (clip) {
+      CheckLength(name, file, *clip);
+      instead = fmt::format("using {} instead", file.filename().string());
+      break;
     }
   }
   if (!clip) clip = TryRead(paths_.made / "clips" / (name + ".wav"), failures);

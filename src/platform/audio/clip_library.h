@@ -39,8 +39,8 @@ class ClipLibrary {
   // the same, with a warning.
   void set_needs(NeedsOf needs) { needs_ = std::move(needs); }
 
-  // The user's clips/<name>.wav, .flac or .ogg, else the made one, else a silence. Each file that
-  // lets it down gets one warning a run, which says what plays instead.
+  // The user's clips/<name>.wav, .flac or .ogg, in any case, else the made one, else a silence.
+  // Each file that lets it down gets one warning a run, which says what plays instead.
   std::shared_ptr<const Clip> Load(const std::string& name);
 
   // Puts a clip made in memory in the place of the files of that name, for the whole run.

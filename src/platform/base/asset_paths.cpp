@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -22,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In the order in which they are tried.
+// In the order in which they are tried. Recorders often write the ending in capitals.
 constexpr std::array<std::string_view, 3> kClipExtensions = {".wav", ".flac", ".ogg"};
 constexpr std::string_view kClipNames = "motorhum-assets list names the clips";
 constexpr std::string_view kModelNames = "docs/models.md names the models";
@@ -30,16 +31,22 @@ constexpr std::string_view kModelNames = "docs/models.md names the models";
 constexpr std::string_view kNeither =
     "it is neither a file nor a folder, so it is not read; only files are read";
 
+// The entries of `folder` in the file system's order, as far as it can be listed.
+std::vector<fs::path> Listing(const fs::path& folder, std::error_code& error) {
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    entries.push_back(it->path());
+  }
+  return entries;
+}
+
 // In the order of their paths, not in the file system's, so that the warnings come in the same
 // order on every run and on every machine. None, with a warning, of a folder that cannot be read:
 // one that may not be listed, or whose files may not be looked at. A folder that is not there at
 // all is left alone.
 std::optional<std::vector<fs::path>> Entries(const fs::path& folder) {
   std::error_code error;
-  std::vector<fs::path> entries;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    entries.push_back(it->path());
-  }
+  std::vector<fs::path> entries = Listing(folder, error);
   for (const fs::path& entry : entries) {
     if (error) break;
     static_cast<void>(fs::symlink_status(entry, error));
@@ -57,6 +64,45 @@ std::optional<std::vector<fs::path>> Entries(const fs::path& folder) {
 bool IsFile(const fs::path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);
+}
+
+std::string Lowercase(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) {
+    return static_cast<char>(std::tolower(letter));
+  });
+  return text;
+}
+
+// Where a clip's ending comes in the order in which they are tried, whatever its case; none for
+// another ending.
+std::optional<std::size_t> ClipKind(const fs::path& file) {
+  const auto kind = std::ranges::find(kClipExtensions, Lowercase(file.extension().string()));
+  if (kind == kClipExtensions.end()) return std::nullopt;
+  return kind - kClipExtensions.begin();
+}
+
+// The files of the clip `name` among `entries`, in the order in which they are tried.
+std::vector<fs::path> ClipsOf(const std::string& name, std::span<const fs::path> entries) {
+  std::vector<std::pair<std::size_t, fs::path>> clips;
+  for (const fs::path& entry : entries) {
+    const auto kind = ClipKind(entry);
+    if (kind && entry.stem() == name && IsFile(entry)) clips.emplace_back(*kind, entry);
+  }
+  std::ranges::sort(clips);
+  std::vector<fs::path> files;
+  files.reserve(clips.size());
+  for (auto& [kind, file] : clips) files.push_back(std::move(file));
+  return files;
+}
+
+// The name of a made clip that differs from `name` in the case of its letters alone, if one does.
+std::optional<std::string> MadeClipInOtherCase(const fs::path& made, const std::string& name) {
+  std::error_code ignored;
+  const std::string wanted = Lowercase(name);
+  for (const fs::path& clip : Listing(made / "clips", ignored)) {
+    if (Lowercase(clip.stem().string()) == wanted) return clip.stem().string();
+  }
+  return std::nullopt;
 }
 
 // Why an entry that is a link leads to no file or folder, if it does not.
@@ -104,7 +150,7 @@ bool WarnedOfUnreadClip(const fs::path& file, const fs::path& made,
                         const AssetPaths::Unplayed& unplayed) {
   const std::string name = file.stem().string();
   if (WarnedOfNoFile(file, "clips", kClipNames)) return true;
-  if (std::ranges::find(kClipExtensions, file.extension().string()) == kClipExtensions.end()) {
+  if (!ClipKind(file)) {
     log::Warning("{}: a clip is read only from a .wav, .flac or .ogg file; {}", file.string(),
                  kClipNames);
   } else if (unplayed && unplayed(name)) {
@@ -112,25 +158,29 @@ bool WarnedOfUnreadClip(const fs::path& file, const fs::path& made,
         "{}: nothing plays {}, so it is not read; those that play have a clip in "
         "motorhum-assets list",
         file.string(), name);
-  } else if (!IsFile(made / "clips" / (name + ".wav"))) {
+  } else if (IsFile(made / "clips" / (name + ".wav"))) {
+    return false;
+  } else if (const auto player = MadeClipInOtherCase(made, name)) {
+    log::Warning(
+        "{}: no clip is called {}, so it is not read; one is called {}, and a name must "
+        "match it in case",
+        file.string(), name, *player);
+  } else {
     log::Warning("{}: no clip is called {}, so it is not read; {}", file.string(), name,
                  kClipNames);
-  } else {
-    return false;
   }
   return true;
 }
 
 // Of a clip that is tried after another file of its name which was read, or is not known to be
-// unreadable: it is read only if that one cannot be.
-void WarnIfReadAfterAnother(const fs::path& file, const AssetPaths::Refused& refused) {
-  const std::string name = file.stem().string();
-  const auto tried = std::ranges::find(kClipExtensions, file.extension().string());
-  for (auto other = kClipExtensions.begin(); other != tried; ++other) {
-    const fs::path before = file.parent_path() / (name + std::string(*other));
-    if (!IsFile(before) || (refused && refused(before))) continue;
+// unreadable: it is read only if that one cannot be. `clips` are the files of its name, in the
+// order in which they are tried.
+void WarnIfReadAfterAnother(const fs::path& file, std::span<const fs::path> clips,
+                            const AssetPaths::Refused& refused) {
+  for (auto before = clips.begin(); before != clips.end() && *before != file; ++before) {
+    if (refused && refused(*before)) continue;
     log::Warning("{}: {} comes first, so it is read only if that one is damaged", file.string(),
-                 before.filename().string());
+                 before->filename().string());
     return;
   }
 }
@@ -214,7 +264,7 @@ void AssetPaths::WalkUserFolder(const Unplayed& unplayed, const Replaced& replac
       if (kind == Kind::kClip) {
         if (WarnedOfUnreadClip(*file, made, unplayed)) continue;
         hand(kind, {file, entries->end()});
-        WarnIfReadAfterAnother(*file, refused);
+        WarnIfReadAfterAnother(*file, ClipsOf(file->stem().string(), *entries), refused);
       } else if (!WarnedOfUnreadModel(*file, made)) {
         hand(kind, {file, entries->end()});
       }
@@ -251,6 +301,12 @@ bool AssetPaths::ReadsAsModel(const fs::path& file) const {
 std::optional<fs::path> AssetPaths::UserFile(const fs::path& relative) const {
   if (user.empty() || !IsFile(user / relative)) return std::nullopt;
   return user / relative;
+}
+
+std::vector<fs::path> AssetPaths::UserClips(const std::string& name) const {
+  if (user.empty()) return {};
+  std::error_code ignored;
+  return ClipsOf(name, Listing(user / "clips", ignored));
 }
 
 }  // namespace motorhum

@@ -68,6 +68,22 @@ constexpr std::size_t kLayer2Frame = 522;
 constexpr std::string_view kLayer1("\xFF\xFF\x90\0", 4);
 constexpr std::size_t kLayer1Frame = 312;
 std::string Mp3Frames() { return MpegFrames(kLayer3, kLayer3Frame); }
+// Layer III frames of the later versions hold half as many samples, and at a rate that their
+// bytes do not divide every other one has a byte of padding, which its header gives; lame's
+// 22.05 kHz (MPEG-2) and 11.025 kHz (MPEG-2.5) files at 32 and 16 kbit/s, whose frames are 104
+// and 105 bytes long.
+std::string PaddedMpegFrames(std::string header, std::size_t length, int count = 4) {
+  std::string frames;
+  for (int i = 0; i < count; ++i) {
+    const bool padded = i % 2 == 1;
+    header[2] = static_cast<char>(padded ? header[2] | 2 : header[2] & ~2);
+    frames += MpegFrames(header, length + (padded ? 1 : 0), 1);
+  }
+  return frames;
+}
+constexpr std::string_view kMpeg2Layer3 = "\xFF\xF3\x40\xC4";
+constexpr std::string_view kMpeg25Layer3 = "\xFF\xE3\x20\xC4";
+constexpr std::size_t kLaterLayer3Frame = 104;
 
 // A WAV file of its format chunk and data chunk alone.
 std::string Wave(std::string_view format, std::string_view data) {
@@ -94,6 +110,18 @@ std::string OggPage(std::string_view packet, char type, std::uint64_t position, 
   }
   for (int i = 0; i < 4; ++i) page[22 + i] = static_cast<char>(crc >> 8 * i);
   return page;
+}
+
+// A Speex stream in Ogg: its header, its comments, and a packet of sound.
+std::string OggSpeex() {
+  std::string header = std::string("Speex   1.2.1") + std::string(7, '\0');
+  for (const std::uint32_t field : std::initializer_list<std::uint32_t>{
+           1, 80, 16000, 1, 4, 1, 0xFFFFFFFF, 320, 0, 1, 0, 0, 0}) {
+    header += LittleEndian(field);
+  }
+  const std::string comments = LittleEndian(4) + "none" + LittleEndian(0);
+  return OggPage(header, '\2', 0, '\0') + OggPage(comments, '\0', 0, '\1') +
+         OggPage(std::string(40, '\x5A'), '\4', 320, '\2');
 }
 
 // A FLAC stream in Ogg: its first packet holds the stream's first block, and the next the rest.
@@ -186,6 +214,12 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/FootedMp3.ogg", Id3Tag(true) + Mp3Frames());
   folder_.Write("user/clips/Mp2.wav", MpegFrames(kLayer2, kLayer2Frame));
   folder_.Write("user/clips/Mp1.wav", MpegFrames(kLayer1, kLayer1Frame));
+  folder_.Write("user/clips/Mpeg2Mp3.wav",
+                PaddedMpegFrames(std::string(kMpeg2Layer3), kLaterLayer3Frame));
+  folder_.Write("user/clips/Mpeg25Mp3.wav",
+                PaddedMpegFrames(std::string(kMpeg25Layer3), kLaterLayer3Frame));
+  // Its rate is the one that no version uses.
+  folder_.Write("user/clips/ReservedRate.wav", MpegFrames("\xFF\xFB\x9C\x64", 408, 2));
   // Its frames do not say how long they are, but all are as long.
   folder_.Write("user/clips/FreeMp3.wav", MpegFrames("\xFF\xFB\x04\x64", 300));
   folder_.Write("user/clips/OneFrame.wav", MpegFrames(kLayer3, kLayer3Frame, 1));
@@ -203,6 +237,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
   folder_.Write("user/clips/TagOnly.wav", Id3Tag());
   folder_.Write("user/clips/LongTag.wav", std::string("ID3\4\0\0\1\0\0\0", 10) + wav);
   folder_.Write("user/clips/OggFlac.ogg", OggFlac(folder_.Read("Good.flac"), 100));
+  folder_.Write("user/clips/Speex.ogg", OggSpeex());
   const auto unreadable = folder_.Write("user/clips/Unreadable.wav", wav);
   std::filesystem::permissions(unreadable, std::filesystem::perms::none);
   const PermissionsHold permissions_hold;
@@ -275,6 +310,9 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"FootedMp3.ogg", Mpeg("MP3")},
       {"Mp2.wav", Mpeg("MP2")},
       {"Mp1.wav", Mpeg("MP1")},
+      {"Mpeg2Mp3.wav", Mpeg("MP3")},
+      {"Mpeg25Mp3.wav", Mpeg("MP3")},
+      {"ReservedRate.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"FreeMp3.wav", Mpeg("MP3")},
       {"OneFrame.wav", Mpeg("MP3")},
       {"OneTaggedFrame.wav", Mpeg("MP3")},
@@ -286,6 +324,7 @@ TEST_F(Clips, ThatAreDamagedGiveWayToTheMadeOnesWithOneWarningInPlainWordsEach) 
       {"LongTag.wav", "it is cut short, or damaged: it ends inside a tag"},
       {"LongApeTag.ogg", "it is cut short, or damaged: its end cannot be found"},
       {"OggFlac.ogg", "its sound is encoded in a way that is not read"},
+      {"Speex.ogg", "its sound is encoded in a way that is not read"},
       {"Unreadable.wav", "it cannot be read: permission is denied"},
       {"Aac.ogg", "it is not in a format that is read: WAV, FLAC or Ogg"},
       {"Erased.wav", "it is not in a format that is read: WAV, FLAC or Ogg"},
@@ -322,6 +361,9 @@ TEST_F(Clips, ThatAreDamagedSayWhatPlaysInTheirPlace) {
     std::string instead;
   } cases[] = {
       {"NextFile", {"wav"}, 456, "using NextFile.flac instead"},
+      // An ending in capitals is read as it is in small letters, and those of one kind in the order
+      // of their paths.
+      {"Capitals", {"WAV", "Wav"}, 456, "using Capitals.flac instead"},
       {"Made", {"wav", "flac"}, 123, "using the made clip"},
       {"Nothing", {"wav", "flac", "made"}, 20 * kSampleRate, "it will be silent"},
   };
@@ -436,13 +478,21 @@ TEST_F(Clips, ThatEndBeforeTheirHeaderSaysAreDamaged) {
 TEST_F(Clips, ThatAreTaggedAreReadAsTheyAreBare) {
   std::vector<float> tone(kSampleRate / 4);
   for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = 0.25F * std::sin(0.03F * i);
-  const std::pair<std::string, std::string> wraps[] = {
-      {"V23", Id3Tag(false, '\3')},
-      {"V24Footed", Id3Tag(true)},
-      {"TwoTags", Id3Tag() + Id3Tag()},
-      {"Id3v1", kId3v1Tag},
-      {"Ape", ApeTag()},
-      {"ApeAndId3v1", ApeTag() + kId3v1Tag},
+  const struct {
+    std::string name;
+    std::string tag;
+    bool after;
+  } wraps[] = {
+      {"V23", Id3Tag(false, '\3'), false},
+      {"V24Footed", Id3Tag(true), false},
+      {"TwoTags", Id3Tag() + Id3Tag(), false},
+      {"Id3v1", kId3v1Tag, true},
+      {"Ape", ApeTag(), true},
+      {"ApeAndId3v1", ApeTag() + kId3v1Tag, true},
+      // Only a tag of the latest version has a footer to be found by from the end.
+      {"V23After", Id3Tag(false, '\3'), true},
+      {"V24FootedAfter", Id3Tag(true), true},
+      {"V24AndId3v1After", Id3Tag() + kId3v1Tag, true},
   };
   struct Case {
     std::string file;
@@ -457,8 +507,7 @@ TEST_F(Clips, ThatAreTaggedAreReadAsTheyAreBare) {
     Write(file, tone, format);
     const std::string bare = folder_.Read(file);
     const Samples length = Clip::Read(folder_ / file).length();
-    for (const auto& [name, tag] : wraps) {
-      const bool after = name.starts_with("Id3v1") || name.starts_with("Ape");
+    for (const auto& [name, tag, after] : wraps) {
       cases.push_back(
           {fmt::format("{}{}.{}", name, kind, kind), after ? bare + tag : tag + bare, length});
     }

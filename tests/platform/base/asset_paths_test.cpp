@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
   const AssetPaths paths{.made = folder / "made", .user = folder / "user"};
   folder.Write("made/clips/AudioIdling.wav", "");
   folder.Write("made/clips/AudioNSLI.wav", "");
+  folder.Write("made/clips/AudioNFSR.wav", "");
   folder.Write("made/models/ZX10.glb", "");
   const struct {
     std::string file;
@@ -44,6 +46,15 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
       {"clips/AudioIdling.mp3",
        "a clip is read only from a .wav, .flac or .ogg file; "
        "motorhum-assets list names the clips"},
+      // Recorders write the ending in capitals; a name is the player's only in its own case.
+      {"clips/AudioNFSR.WAV", ""},
+      {"clips/AudioNFSR.Flac",
+       "AudioNFSR.WAV comes first, so it is read only if that one is damaged"},
+      {"clips/AudioNFSR.wav",
+       "AudioNFSR.WAV comes first, so it is read only if that one is damaged"},
+      {"clips/audionfsr.wav",
+       "no clip is called audionfsr, so it is not read; one is called AudioNFSR, and a name must "
+       "match it in case"},
       {"clips/bike/AudioIdling.wav", ""},
       {"clips/bike",
        "only the files in clips/ are read, not folders; motorhum-assets list "
@@ -98,13 +109,14 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
       [&](AssetPaths::Kind kind, const std::string& name) { read.emplace_back(kind, name); });
   EXPECT_THAT(log.warnings, testing::UnorderedElementsAreArray(expected));
   using enum AssetPaths::Kind;
-  EXPECT_THAT(read, testing::ElementsAre(std::pair{kClip, "AudioIdling"},
-                                         std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
+  EXPECT_THAT(read,
+              testing::ElementsAre(std::pair{kClip, "AudioIdling"}, std::pair{kClip, "AudioNFSR"},
+                                   std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
 }
 
-// The warnings of a walk by the user nobody, in a child process: permissions keep nobody out of a
-// folder as they keep out any user who does not own it, and root, who runs the tests, out of none.
-std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
+// What `run` gives as the user nobody, in a child process: permissions keep nobody out of a folder
+// as they keep out any user who does not own it, and root, who runs the tests, out of none.
+std::vector<std::string> AsNobody(const std::function<std::vector<std::string>()>& run) {
   constexpr gid_t kNobody = 65534;
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
@@ -113,11 +125,7 @@ std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
     close(ends[0]);
     if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
     std::string lines;
-    {
-      const log::Capture capture(
-          [&lines](log::Level, std::string_view line) { lines.append(line).push_back('\n'); });
-      paths.WalkUserFolder();
-    }
+    for (const std::string& line : run()) lines.append(line).push_back('\n');
     for (std::string_view rest = lines; !rest.empty();) {
       const ssize_t written = write(ends[1], rest.data(), rest.size());
       if (written <= 0) _exit(3);
@@ -135,14 +143,25 @@ std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error("the walk as nobody failed");
+    throw std::runtime_error("the run as nobody failed");
   }
-  std::vector<std::string> warnings;
+  std::vector<std::string> result;
   for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos;
        start = end + 1) {
-    warnings.push_back(lines.substr(start, end - start));
+    result.push_back(lines.substr(start, end - start));
   }
-  return warnings;
+  return result;
+}
+
+// The warnings of a walk by the user nobody.
+std::vector<std::string> WarningsAsNobody(const AssetPaths& paths) {
+  return AsNobody([&paths] {
+    std::vector<std::string> lines;
+    const log::Capture capture(
+        [&lines](log::Level, std::string_view line) { lines.emplace_back(line); });
+    paths.WalkUserFolder();
+    return lines;
+  });
 }
 
 // A folder that may not be listed, or whose files may not be looked at, hides the files in it; the
@@ -162,6 +181,8 @@ TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
       {"clips", std::filesystem::perms{0744}, false},
       {"models", std::filesystem::perms{0600}, false},
       {"models", std::filesystem::perms{0300}, false},
+      // Its files may be looked at, but it may not be listed.
+      {"clips", std::filesystem::perms{0711}, false},
       {"", std::filesystem::perms{0755}, true},
       {"clips", std::filesystem::perms{0755}, true},
   };
@@ -180,6 +201,13 @@ TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
         unread.string() +
         ": it cannot be read: permission is denied; so none of its files are read";
     EXPECT_EQ(WarningsAsNobody(paths), read ? std::vector<std::string>{} : std::vector{warning});
+    // Nor does the app read a clip that the walk cannot list.
+    const auto clips = AsNobody([&paths] {
+      std::vector<std::string> files;
+      for (const auto& file : paths.UserClips("AudioIdling")) files.push_back(file.string());
+      return files;
+    });
+    EXPECT_EQ(clips.size(), read || folder == "models" ? 1U : 0U);
   }
 
   // A link into such a folder is not broken: what it leads to is there, but out of reach.
@@ -205,6 +233,15 @@ TEST(UserFolder, IsLeftAloneWhenThereIsNone) {
   AssetPaths{.user = "/nowhere/at/all"}.WalkUserFolder();
   AssetPaths{}.WalkUserFolder();
   EXPECT_THAT(log.warnings, testing::IsEmpty());
+
+  // Nor is a folder of clips where the app happens to run.
+  const TempFolder here;
+  here.Write("clips/AudioIdling.wav", "");
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(here.path());
+  const auto clips = AssetPaths{}.UserClips("AudioIdling");
+  std::filesystem::current_path(was);
+  EXPECT_THAT(clips, testing::IsEmpty());
 }
 
 }  // namespace
