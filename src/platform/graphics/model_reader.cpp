@@ -198,7 +198,8 @@ std::size_t CheckChunks(std::span<const unsigned char> bytes) {
     const std::uint32_t chunk_length = WordAt(bytes, 0);
     Require(chunk_length <= bytes.size() - kChunkHeader,
             "it is damaged: its {} chunk runs past the end of the file", kChunks[chunk]);
-    if (chunk == 1 && chunk_length == 0) return whole - bytes.size();
+    // Not past what the header gives, which the library holds the chunks to.
+    if (chunk == 1 && chunk_length == 0) return std::min<std::size_t>(whole - bytes.size(), length);
     if (chunk == 0) {
       Require(std::memcmp(&bytes[4], "JSON", 4) == 0, "it is damaged: it does not begin with JSON");
       CheckNesting(bytes.subspan(kChunkHeader, chunk_length));

@@ -383,6 +383,9 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
   garbled.copy(reinterpret_cast<char*>(&json_length), 4, 12);
   std::string not_json = whole;
   not_json.replace(16, 4, "JSOX");
+  std::string emptied_short =
+      GlbOf(R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 0}], "scenes": [{}]})", "");
+  emptied_short.replace(8, 4, BytesOf(std::uint32_t{20}));
   std::string not_binary = whole;
   not_binary.replace(not_binary.find(std::string("BIN\0", 4)), 4, "BIX ");
   const std::pair<std::string, std::string> cases[] = {
@@ -453,6 +456,7 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
        "it holds nothing to draw: its buffer is empty"},
       {GlbOf(R"({"asset": {"version": "2.0"}, "scenes": [{}]})", ""),
        "it holds nothing to draw: it has no triangles"},
+      {emptied_short, "it is damaged (Invalid glTF binary)"},
   };
   ModelLibrary library(paths_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
