@@ -7,6 +7,10 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+#include <stb/stb_image_write.h>
 
 namespace motorhum {
 
@@ -66,6 +70,44 @@ inline std::string SmallGlb(std::initializer_list<Edit> edits) {
 
 inline std::string SmallGlb(std::string_view from = "", std::string_view to = "") {
   return SmallGlb({{from, to}});
+}
+
+// The bytes of a PNG file of that size, all red.
+inline std::string RedPng(int width, int height) {
+  std::string png;
+  const std::vector<unsigned char> red = [&] {
+    std::vector<unsigned char> pixels;
+    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {255, 0, 0, 255});
+    return pixels;
+  }();
+  stbi_write_png_to_func(
+      [](void* out, void* bytes, int count) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
+      },
+      &png, width, height, 4, red.data(), 0);
+  return png;
+}
+
+// A .glb of the small model's `json` (as Edited leaves it), with each picture after its buffer as
+// an image of the file. Each image has `members` besides its buffer view, such as its name.
+inline std::string WithImages(std::string json, const std::vector<std::string>& pictures,
+                              std::string_view members = "") {
+  std::string buffer = SmallBuffer();
+  std::string views;
+  std::string images;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    views += fmt::format(R"(, {{"buffer": 0, "byteOffset": {}, "byteLength": {}}})", buffer.size(),
+                         pictures[i].size());
+    images += fmt::format(R"({}{{"bufferView": {}, "mimeType": "image/png"{}}})", i > 0 ? ", " : "",
+                          i + 2, members);
+    buffer += pictures[i];
+  }
+  return GlbOf(
+      Edited(std::move(json),
+             {{R"("byteLength": 8}])", fmt::format(R"("byteLength": 8}}{}])", views)},
+              {R"("byteLength": 48}])",
+               fmt::format(R"("byteLength": {}}}], "images": [{}])", buffer.size(), images)}}),
+      buffer);
 }
 
 }  // namespace motorhum

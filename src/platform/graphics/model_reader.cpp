@@ -163,8 +163,10 @@ std::uint32_t WordAt(std::span<const unsigned char> bytes, std::size_t at) {
 }
 
 // The library forgets the second chunk's header when it checks that chunk's length, and says of a
-// file that was cut off only that a length is wrong.
-void CheckChunks(std::span<const unsigned char> bytes) {
+// file that was cut off only that a length is wrong. It also refuses a binary chunk that holds
+// nothing, as a tool writes of an emptied model, as if it were cut short. Returns how many bytes it
+// is to read: the binary chunk is left off when it is empty.
+std::size_t CheckChunks(std::span<const unsigned char> bytes) {
   constexpr std::size_t kFileHeader = 12;
   constexpr std::size_t kChunkHeader = 8;
   constexpr std::array<const char*, 2> kChunks = {"JSON", "binary"};
@@ -190,11 +192,14 @@ void CheckChunks(std::span<const unsigned char> bytes) {
   Require(bytes.size() >= length,
           "it is damaged: it ends after {} of the {} bytes that its header gives", bytes.size(),
           length);
+  const std::size_t whole = bytes.size();
   bytes = bytes.subspan(kFileHeader);
   for (std::size_t chunk = 0; chunk < kChunks.size() && bytes.size() >= kChunkHeader; ++chunk) {
     const std::uint32_t chunk_length = WordAt(bytes, 0);
     Require(chunk_length <= bytes.size() - kChunkHeader,
             "it is damaged: its {} chunk runs past the end of the file", kChunks[chunk]);
+    // Not past what the header gives, which the library holds the chunks to.
+    if (chunk == 1 && chunk_length == 0) return std::min<std::size_t>(whole - bytes.size(), length);
     if (chunk == 0) {
       Require(std::memcmp(&bytes[4], "JSON", 4) == 0, "it is damaged: it does not begin with JSON");
       CheckNesting(bytes.subspan(kChunkHeader, chunk_length));
@@ -202,6 +207,7 @@ void CheckChunks(std::span<const unsigned char> bytes) {
     }
     bytes = bytes.subspan(kChunkHeader + chunk_length);
   }
+  return length;
 }
 
 // What the glTF library says of the faults that are not found before it, in plain words. Its own
@@ -215,6 +221,7 @@ std::string PlainReason(std::string_view library_says) {
       {"JSON string too short", "its JSON is damaged", false},
       {"Root element is not a JSON object", "its JSON is not a glTF document", false},
       {"\"asset\" object not found", "it does not say which version of glTF it is", false},
+      {"GLB with empty BIN chunk", "it holds nothing to draw: its buffer is empty", false},
       {"Chunk", "it is damaged", true},
       {"chunk", "it is damaged", true},
       {"glTF binary", "it is damaged", true},
@@ -238,11 +245,19 @@ gltf::Model Parse(const std::filesystem::path& file) {
   stream.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
   Require(stream.good(), "the file cannot be read: {}",
           errno != 0 ? FileErrorInWords(errno) : "it grew shorter while it was read");
-  CheckChunks(bytes);
+  const auto read = static_cast<std::uint32_t>(CheckChunks(bytes));
+  std::memcpy(&bytes[8], &read, sizeof read);
 
   gltf::TinyGLTF parser;
-  // Images are decoded later, once their place in the buffer is checked.
-  parser.SetImageLoader([](auto...) { return true; }, nullptr);
+  // Images are decoded later, once their place in the buffer is checked. The library hands over
+  // only those that a data: address holds, whose bytes are kept for then.
+  parser.SetImageLoader(
+      [](gltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* data,
+         int count, void*) {
+        if (image->bufferView == -1) image->image.assign(data, data + count);
+        return true;
+      },
+      nullptr);
   parser.SetFsCallbacks({});  // a model may not name other files
   gltf::Model document;
   std::string error;
@@ -268,12 +283,16 @@ std::span<const unsigned char> ViewBytes(const gltf::Model& document, int index)
 // A table of numbers that is known to lie inside its buffer.
 class Accessor {
  public:
-  Accessor(const gltf::Model& document, int index, int least_width)
+  // `what` is what it holds, such as `the POSITION of mesh "door"`.
+  Accessor(const gltf::Model& document, int index, int least_width, std::string_view what)
       : header_(At(document.accessors, index, "accessor")),
         component_size_(gltf::GetComponentSizeInBytes(header_.componentType)) {
     const int width = gltf::GetNumComponentsInType(header_.type);
     Require(component_size_ > 0 && width >= least_width, "accessor {} has the wrong type", index);
-    Require(!header_.sparse.isSparse, "accessor {} is sparse", index);
+    Require(!header_.sparse.isSparse,
+            "accessor {} ({}) is sparse, which this app does not read: export the model without "
+            "sparse accessors, so that each value is stored in full",
+            index, what);
     const auto view = ViewBytes(document, header_.bufferView);
     const std::size_t row = width * component_size_;
     stride_ = std::max(document.bufferViews[header_.bufferView].byteStride, row);
@@ -343,7 +362,7 @@ bool ReadAttribute(const gltf::Model& document, const gltf::Primitive& source,
                    std::vector<Model::Vertex>& vertices, const std::string& mesh) {
   const auto attribute = source.attributes.find(name);
   if (attribute == source.attributes.end()) return false;
-  const Accessor table(document, attribute->second, N);
+  const Accessor table(document, attribute->second, N, fmt::format("the {} of {}", name, mesh));
   if (vertices.empty()) vertices.resize(table.size());
   Require(table.size() == vertices.size(), "{} has {} entries for {} vertices", name, table.size(),
           vertices.size());
@@ -356,12 +375,13 @@ bool ReadAttribute(const gltf::Model& document, const gltf::Primitive& source,
   return true;
 }
 
+// `mesh` names the mesh.
 std::vector<std::uint32_t> ReadIndices(const gltf::Model& document, int accessor,
-                                       std::size_t vertex_count) {
+                                       std::size_t vertex_count, const std::string& mesh) {
   std::vector<std::uint32_t> indices(vertex_count);
   std::iota(indices.begin(), indices.end(), 0);
   if (accessor != -1) {
-    const Accessor table(document, accessor, 1);
+    const Accessor table(document, accessor, 1, "the indices of " + mesh);
     indices.resize(table.size());
     for (std::size_t row = 0; row < indices.size(); ++row) {
       indices[row] = table.Index(row);
@@ -400,18 +420,24 @@ void AddFaceNormals(Model::Primitive& primitive) {
   }
 }
 
-Model::Image ReadImage(const gltf::Model& document, const gltf::Image& source) {
-  const auto bytes = ViewBytes(document, source.bufferView);
+// Held in the buffer, or in a data: address.
+Model::Image ReadImage(const gltf::Model& document, std::size_t index) {
+  const gltf::Image& source = document.images[index];
+  const std::string owner = Named("image", index, source.name);
+  const auto bytes =
+      source.bufferView == -1 ? std::span{source.image} : ViewBytes(document, source.bufferView);
   const int length = static_cast<int>(bytes.size());
   Size size;
-  Require(stbi_info_from_memory(bytes.data(), length, &size.width, &size.height, nullptr) != 0 &&
-              std::max(size.width, size.height) <= kLargestImage,
-          "image \"{}\" is damaged or too large", source.name);
+  Require(stbi_info_from_memory(bytes.data(), length, &size.width, &size.height, nullptr) != 0,
+          "{} is damaged", owner);
+  Require(std::max(size.width, size.height) <= kLargestImage,
+          "{} is {} by {} pixels, and an image may be at most {} pixels a side", owner, size.width,
+          size.height, kLargestImage);
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(bytes.data(), length, &size.width, &size.height, nullptr,
                             Bitmap::kChannels),
       stbi_image_free);
-  Require(pixels != nullptr, "image \"{}\" is damaged", source.name);
+  Require(pixels != nullptr, "{} is damaged", owner);
   const stbi_uc* first = pixels.get();
   const stbi_uc* last = first + size.width * size.height * Bitmap::kChannels;
   return {source.name, std::make_shared<const Bitmap>(Bitmap{size, {first, last}})};
@@ -615,7 +641,7 @@ class TreeReader {
     Require(ReadAttribute<3>(document_, source, "POSITION", &Vertex::position, vertices, mesh),
             "a mesh has no positions");
     primitive.indices =
-        ListTriangles(ReadIndices(document_, source.indices, vertices.size()), source.mode);
+        ListTriangles(ReadIndices(document_, source.indices, vertices.size(), mesh), source.mode);
     // The default material follows those of the file.
     if (source.material != -1) At(document_.materials, source.material, "material");
     primitive.material = source.material != -1 ? source.material : document_.materials.size();
@@ -653,13 +679,24 @@ std::vector<std::string> UnreadExtensions(const gltf::Model& document) {
   return unread;
 }
 
+// The materials whose glow an emissive texture paints, as Label gives them.
+std::vector<std::string> TexturedGlows(const gltf::Model& document) {
+  std::vector<std::string> glowing;
+  for (std::size_t i = 0; i < document.materials.size(); ++i) {
+    if (document.materials[i].emissiveTexture.index != -1) {
+      glowing.push_back(Label(i, document.materials[i].name));
+    }
+  }
+  return glowing;
+}
+
 }  // namespace
 
 Model ReadModel(const std::filesystem::path& file) {
   const gltf::Model document = Parse(file);
   Model model;
-  for (const gltf::Image& image : document.images) {
-    model.images.push_back(ReadImage(document, image));
+  for (std::size_t i = 0; i < document.images.size(); ++i) {
+    model.images.push_back(ReadImage(document, i));
   }
   for (std::size_t i = 0; i < document.materials.size(); ++i) {
     model.materials.push_back(ReadMaterial(document, i, model.images));
@@ -672,7 +709,7 @@ Model ReadModel(const std::filesystem::path& file) {
   }
   Require(!model.bounds.empty() || tree.undrawn().empty(),
           "it holds only {}, and only triangles are drawn", tree.undrawn().What());
-  Require(!model.bounds.empty(), "it has no triangles");
+  Require(!model.bounds.empty(), "it holds nothing to draw: it has no triangles");
   if (const auto unread = UnreadExtensions(document); !unread.empty()) {
     model.warnings.push_back(
         fmt::format("it uses the glTF extension{} {}, which this app does not read, so it may not "
@@ -680,6 +717,12 @@ Model ReadModel(const std::filesystem::path& file) {
                     unread.size() > 1 ? "s" : "", fmt::join(unread, ", ")));
   }
   if (!tree.undrawn().empty()) model.warnings.push_back(tree.undrawn().Warning());
+  if (const auto glowing = TexturedGlows(document); !glowing.empty()) {
+    model.warnings.push_back(fmt::format(
+        "{} {} {} by a texture, which is not drawn, so {} in one flat colour",
+        glowing.size() > 1 ? "the materials" : "material", fmt::join(glowing, ", "),
+        glowing.size() > 1 ? "glow" : "glows", glowing.size() > 1 ? "each glows" : "it glows"));
+  }
   return model;
 }
 

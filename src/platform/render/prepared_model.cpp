@@ -66,12 +66,21 @@ Triangles Coarsen(const Triangles& fine, float cell_size) {
   return coarse;
 }
 
-std::vector<PreparedModel::Lamp> FindLamps(const Model::Primitive& primitive, float patch_size) {
+// Measured in the model's metres, whatever the scale of the node that holds the triangles, as a
+// packed file keeps its metres in that scale; but each lamp is given in its node's space.
+std::vector<PreparedModel::Lamp> FindLamps(const Model::Primitive& primitive, const Mat4& to_model,
+                                           float patch_size) {
+  const glm::mat3 axes{to_model};
+  if (glm::determinant(axes) == 0) return {};
+  const glm::mat3 to_node = glm::inverse(axes);
   std::vector<PreparedModel::Lamp> lamps;
   for (std::size_t at = 0; at < primitive.indices.size(); at += 3) {
-    const Vec3& a = primitive.vertices[primitive.indices[at]].position;
-    const Vec3& b = primitive.vertices[primitive.indices[at + 1]].position;
-    const Vec3& c = primitive.vertices[primitive.indices[at + 2]].position;
+    const auto corner = [&](std::size_t i) {
+      return Vec3{to_model * Vec4{primitive.vertices[primitive.indices[at + i]].position, 1}};
+    };
+    const Vec3 a = corner(0);
+    const Vec3 b = corner(1);
+    const Vec3 c = corner(2);
     const Vec3 face = glm::cross(b - a, c - a) / 2.F;
     const float area = glm::length(face);
     // A round halo does not suit a long strip.
@@ -85,6 +94,10 @@ std::vector<PreparedModel::Lamp> FindLamps(const Model::Primitive& primitive, fl
     lamp->area += area;
     lamp->position = glm::mix(lamp->position, middle, area / lamp->area);
     lamp->facing = glm::mix(lamp->facing, face / area, area / lamp->area);
+  }
+  for (PreparedModel::Lamp& lamp : lamps) {
+    lamp.position = glm::inverse(to_model) * Vec4{lamp.position, 1};
+    lamp.facing = to_node * lamp.facing;
   }
   return lamps;
 }
@@ -122,13 +135,13 @@ PreparedModel::PreparedModel(const PosedModel& posed)
       }
       const Vec3& emissive = model.materials[primitive.material].emissive;
       const bool glares = std::max({emissive.r, emissive.g, emissive.b}) > kGlaringStrength;
-      parts_.push_back(
-          {.node = i,
-           .material = primitive.material,
-           .triangles = Upload(fine),
-           .coarse = Upload(is_place_ || glares ? fine : Coarsen(fine, coarse_cell)),
-           .lamps = glares ? FindLamps(primitive, is_place_ ? kPlaceLampPatch : kVehicleLampPatch)
-                           : std::vector<Lamp>{}});
+      parts_.push_back({.node = i,
+                        .material = primitive.material,
+                        .triangles = Upload(fine),
+                        .coarse = Upload(is_place_ || glares ? fine : Coarsen(fine, coarse_cell)),
+                        .lamps = glares ? FindLamps(primitive, node.to_model,
+                                                    is_place_ ? kPlaceLampPatch : kVehicleLampPatch)
+                                        : std::vector<Lamp>{}});
     }
   }
 

@@ -14,7 +14,8 @@ namespace motorhum {
 
 class PreparedModel {
  public:
-  // A patch of glowing triangles, in its node's space.
+  // A patch of glowing triangles, placed and facing in its node's space; its area is in the
+  // model's square metres.
   struct Lamp {
     Vec3 position{0};
     Vec3 facing{0};  // shorter the more the patch curves

@@ -16,6 +16,7 @@ enum class Kind {
   kMaterial,
   kNode,      // found by its exact name
   kNodeLike,  // by the start of its name, as the stage collects lamps, silencers and pipes
+  kImage,
 };
 
 struct Part {
@@ -32,6 +33,7 @@ bool ConsoleView(const Vehicle& vehicle) { return vehicle.features.console_view;
 bool Needle(const Vehicle& vehicle) { return !vehicle.cast.needle.empty(); }
 bool Stripes(const Vehicle& vehicle) { return vehicle.features.stripes; }
 bool TwoBodies(const Vehicle& vehicle) { return vehicle.tag == "Mustang"; }
+bool Liveries(const Vehicle& vehicle) { return vehicle.features.liveries; }
 
 constexpr Part kVehicleParts[] = {
     {Kind::kMaterial, "body", Every, "no paint"},
@@ -50,6 +52,9 @@ constexpr Part kVehicleParts[] = {
     {Kind::kNodeLike, "body-gt500", TwoBodies, "one look for both bodies"},
     {Kind::kNodeLike, "body-gt350", TwoBodies, "one look for both bodies"},
     {Kind::kNodeLike, "stripes", Stripes, "stripes always shown"},
+    {Kind::kImage, "livery-0", Liveries, "liveries plain white"},
+    {Kind::kImage, "livery-1", Liveries, "liveries plain white"},
+    {Kind::kImage, "livery-2", Liveries, "liveries plain white"},
 };
 
 // Those that are drawn as places; what they lack, the vehicles need not have.
@@ -69,6 +74,8 @@ bool Has(const Model& model, const Part& part) {
     case Kind::kNodeLike:
       return std::ranges::any_of(
           model.nodes, [&](const Model::Node& node) { return node.name.starts_with(part.name); });
+    case Kind::kImage:
+      return model.FindImage(part.name) != nullptr;
   }
   return false;
 }
@@ -78,15 +85,27 @@ std::string Shown(std::string_view name) {
   return name.ends_with('-') ? fmt::format("{}0", name) : std::string(name);
 }
 
+// The noun that a part is listed under.
+std::string_view Noun(Kind kind) {
+  switch (kind) {
+    case Kind::kMaterial:
+      return "material";
+    case Kind::kNode:
+    case Kind::kNodeLike:
+      return "node";
+    case Kind::kImage:
+      return "image";
+  }
+  return "";
+}
+
 // "the material body and the nodes headlamps, taillamps"
 std::string Listed(const std::vector<const Part*>& parts) {
   std::vector<std::string> groups;
-  for (const auto& [kind, noun] : {std::pair{Kind::kMaterial, "material"}, {Kind::kNode, "node"}}) {
+  for (const std::string_view noun : {"material", "node", "image"}) {
     std::vector<std::string> names;
     for (const Part* part : parts) {
-      if ((part->kind == Kind::kMaterial) == (kind == Kind::kMaterial)) {
-        names.push_back(Shown(part->name));
-      }
+      if (Noun(part->kind) == noun) names.push_back(Shown(part->name));
     }
     if (names.empty()) continue;
     groups.push_back(

@@ -1,6 +1,6 @@
-// The nodes and materials that the scenes look for in a model, and what goes wrong without them.
-// A tool may merge a model's nodes or rename its materials; such a model is drawn all the same,
-// and this says what it lacks.
+// The nodes, materials and images that the scenes look for in a model, and what goes wrong without
+// them. A tool may merge a model's nodes, rename its materials or drop the names of its images;
+// such a model is drawn all the same, and this says what it lacks.
 #pragma once
 
 #include <string>

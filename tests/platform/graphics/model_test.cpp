@@ -46,13 +46,7 @@ std::string ZigzagGlb(std::string_view from = "", std::string_view to = "") {
 // material's baseColorTexture. Each corner's x and y are its first texture coordinates, and its y
 // and z its second.
 std::string TexturedGlb(std::string_view texture) {
-  std::string png;
-  const std::array<unsigned char, 4> red{255, 0, 0, 255};
-  stbi_write_png_to_func(
-      [](void* out, void* bytes, int count) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
-      },
-      &png, 1, 1, 4, red.data(), 0);
+  const std::string png = RedPng(1, 1);
   const std::string views = fmt::format(
       R"("byteLength": 8}}, {{"buffer": 0, "byteLength": 36, "byteStride": 12}},
          {{"buffer": 0, "byteOffset": 48, "byteLength": {}}}])",
@@ -130,7 +124,10 @@ TEST_F(Models, AreRefusedWithTheReasonWhenAnIndexOrASizeIsWrong) {
        R"("matrix": [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1e9, 0, 0, 0, 0, 1])",
        R"(the matrix of node "handle" is 10^9, and a number)"},
       {R"("metallicFactor": 0)", R"("baseColorTexture": {"index": 0})", "no texture 0"},
-      {R"("scene": 0)", R"("images": [{"bufferView": 0, "mimeType": "image/png"}])", "damaged"},
+      {R"("scene": 0)", R"("images": [{"bufferView": 0, "mimeType": "image/png"}])",
+       "image 0 is damaged"},
+      {R"("scene": 0)", R"("images": [{"name": "paint", "bufferView": 0}])",
+       R"(image "paint" is damaged)"},
       {R"("byteLength": 48)", R"("byteLength": 48, "uri": "model.glb")",
        "must hold its own buffer"},
   };
@@ -189,6 +186,57 @@ TEST_F(Models, PutTheirTextureWhereItsTransformSays) {
     const std::string bytes = TexturedGlb(
         fmt::format(R"(, "extensions": {{"KHR_texture_transform": {{{}}}}})", transform));
     EXPECT_THAT([&] { Read(bytes); }, ThrowsMessage<ModelError>(HasSubstr(reason))) << transform;
+  }
+}
+
+// The small model, whose material glows by a texture, edited.
+std::string GlowingByTexture(std::initializer_list<Edit> edits) {
+  std::string json =
+      Edited(std::string(kSmallModel),
+             {{R"("name": "body")", R"("name": "body", "emissiveTexture": {"index": 0})"},
+              {R"("scene": 0)", R"("scene": 0, "textures": [{"source": 0}])"}});
+  return WithImages(Edited(std::move(json), edits), {RedPng(1, 1)});
+}
+
+// Base64, as a data: address holds its bytes.
+std::string Base64(std::string_view bytes) {
+  constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      group = group << 8 | (at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      text += at + i <= bytes.size() ? kDigits[group >> (18 - 6 * i) & 63] : '=';
+    }
+  }
+  return text;
+}
+
+TEST_F(Models, ReadTheirImagesFromTheBufferOrFromADataAddressUpToTheLargest) {
+  const struct {
+    std::string_view case_name;
+    std::string bytes;
+    Size size;
+  } cases[] = {
+      {"in the buffer", WithImages(std::string(kSmallModel), {RedPng(2, 3)}), {2, 3}},
+      {"the largest", WithImages(std::string(kSmallModel), {RedPng(8192, 1)}), {8192, 1}},
+      {"in a data: address",
+       SmallGlb(R"("scene": 0)",
+                fmt::format(R"("scene": 0, "images": [{{"uri": "data:image/png;base64,{}"}}])",
+                            Base64(RedPng(2, 3)))),
+       {2, 3}},
+  };
+  for (const auto& [case_name, bytes, size] : cases) {
+    SCOPED_TRACE(case_name);
+    const Model model = Read(bytes);
+    ASSERT_EQ(model.images.size(), 1);
+    const Bitmap& bitmap = *model.images[0].bitmap;
+    EXPECT_EQ(bitmap.size, size);
+    EXPECT_THAT(std::vector(bitmap.pixels.begin(), bitmap.pixels.begin() + 4),
+                ElementsAre(255, 0, 0, 255));
   }
 }
 
@@ -282,6 +330,12 @@ TEST_F(Models, ThatHoldWhatIsNotDrawnAreDrawnWithOneWarningThatNamesIt) {
                "EXT_texture_avif", "KHR_texture_basisu", "KHR_materials_variants",
                "KHR_animation_pointer", "KHR_xmp_json_ld")"),
        ""},
+      {GlowingByTexture({}),
+       R"(material "body" glows by a texture, which is not drawn, so it glows in one flat colour)"},
+      {GlowingByTexture({{R"("metallicFactor": 0}})",
+                          R"("metallicFactor": 0}}, {"emissiveTexture": {"index": 0}})"}}),
+       R"(the materials "body", 1 glow by a texture, which is not drawn, so each glows in one )"
+       "flat colour"},
   };
   folder_.Write("made/models/car.glb", SmallGlb());
   for (const auto& [bytes, warning] : cases) {
@@ -329,6 +383,9 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
   garbled.copy(reinterpret_cast<char*>(&json_length), 4, 12);
   std::string not_json = whole;
   not_json.replace(16, 4, "JSOX");
+  std::string emptied_short =
+      GlbOf(R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 0}], "scenes": [{}]})", "");
+  emptied_short.replace(8, 4, BytesOf(std::uint32_t{20}));
   std::string not_binary = whole;
   not_binary.replace(not_binary.find(std::string("BIN\0", 4)), 4, "BIX ");
   const std::pair<std::string, std::string> cases[] = {
@@ -379,6 +436,27 @@ TEST_F(Models, ThatAreRefusedSayWhyInPlainWordsAndTheMadeOneIsDrawn) {
        "it holds only lines, and only triangles are drawn"},
       {SmallGlb(R"("material": 0)", R"("mode": 0)"),
        "it holds only points, and only triangles are drawn"},
+      {WithImages(std::string(kSmallModel), {RedPng(8193, 1)}),
+       "image 0 is 8193 by 1 pixels, and an image may be at most 8192 pixels a side"},
+      {WithImages(std::string(kSmallModel), {RedPng(2, 9000)}, R"(, "name": "paint")"),
+       R"(image "paint" is 2 by 9000 pixels, and an image may be at most 8192 pixels a side)"},
+      {SmallGlb(R"("type": "VEC3"})",
+                R"("type": "VEC3", "sparse": {"count": 1, "values": {"bufferView": 0},
+                   "indices": {"bufferView": 1, "componentType": 5123}}})"),
+       "accessor 0 (the POSITION of mesh 0) is sparse, which this app does not read: export the "
+       "model without sparse accessors, so that each value is stored in full"},
+      {SmallGlb(R"("type": "SCALAR", "count": 3})",
+                R"("type": "SCALAR", "count": 3, "sparse": {"count": 1, "values": {"bufferView": 1},
+                   "indices": {"bufferView": 1, "componentType": 5123}}})"),
+       "accessor 1 (the indices of mesh 0) is sparse, which this app does not read: export the "
+       "model without sparse accessors, so that each value is stored in full"},
+      // As a packing tool writes a model that it has emptied: a binary chunk of no bytes.
+      {GlbOf(R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 0}], "scenes": [{}]})",
+             ""),
+       "it holds nothing to draw: its buffer is empty"},
+      {GlbOf(R"({"asset": {"version": "2.0"}, "scenes": [{}]})", ""),
+       "it holds nothing to draw: it has no triangles"},
+      {emptied_short, "it is damaged (Invalid glTF binary)"},
   };
   ModelLibrary library(paths_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -19,14 +19,18 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// The small model, with the lamps and the pipe that every vehicle needs, and its paint under
-// another name.
-std::string RenamedPaint() {
-  return SmallGlb(
+// The small model's text, with the lamps and the pipe that every vehicle needs.
+std::string Lamped() {
+  return Edited(
+      std::string(kSmallModel),
       {{R"("name": "door")", R"("name": "headlamps")"},
        {R"("name": "handle", "mesh": 0, "translation": [2, 0, 0]})",
-        R"("name": "taillamps", "mesh": 0, "children": [2]}, {"name": "exhaust-tip-0"})"},
-       {R"("name": "body")", R"("name": "Paint")"}});
+        R"("name": "taillamps", "mesh": 0, "children": [2]}, {"name": "exhaust-tip-0"})"}});
+}
+
+// With its paint under another name.
+std::string RenamedPaint() {
+  return GlbOf(Edited(Lamped(), {{R"("name": "body")", R"("name": "Paint")"}}), SmallBuffer());
 }
 
 struct UserModel {
@@ -51,6 +55,11 @@ TEST(UserModels, AreWarnedOfOnceForWhatTheyLackOrNeed) {
        "Supra",
        RenamedPaint(),
        {"it lacks the material body; without it: no paint"},
+       "headlamps"},
+      {"liveries whose images have lost their names",
+       "Hellcat",
+       WithImages(Lamped(), {RedPng(1, 1), RedPng(1, 1), RedPng(1, 1)}),
+       {"it lacks the images livery-0, livery-1, livery-2; without them: liveries plain white"},
        "headlamps"},
       {"compressed",
        "ZX10",
