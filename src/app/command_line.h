@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
+#include "platform/base/asset_paths.h"
 #include "platform/base/log.h"
 #include "scenes/app.h"
 
@@ -20,15 +24,18 @@ struct AppFlags {
       return std::string("error: ") + error.what() + '\n';
     });
     command.add_option("--assets", assets, "Your own clips/ and models/, used file by file")
-        ->option_text("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->option_text("DIR");
     command.add_option("--settings", settings, "The adverts and the store address, as JSON")
         ->option_text("FILE");
     command.add_option("--prefs", prefs, "Where preferences are stored")->option_text("FILE");
   }
 
-  // Throws std::runtime_error for a settings file that cannot be used.
+  // Throws std::runtime_error, naming the culprit, for a folder of assets or a settings file that
+  // cannot be used.
   AppOptions ToOptions(std::uint64_t seed) const {
+    if (const auto why = assets.empty() ? std::nullopt : AssetPaths::NoFolder(assets)) {
+      throw std::runtime_error(fmt::format("{}: {}", assets, *why));
+    }
     return {.world = {.seed = seed, .assets = {.user = assets}},
             .settings = settings.empty() ? AppSettings() : ReadAppSettings(settings),
             .preferences = prefs};

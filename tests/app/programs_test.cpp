@@ -157,6 +157,34 @@ TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
   }
 }
 
+// Before anything is played or drawn, in the programs' own words.
+TEST_F(Programs, RefuseAFolderOfAssetsOrANameToWriteThatWillNotDo) {
+  home_.Write("good", "0 scene MainMenu 1\n0.1 end\n");
+  home_.Write("file", "");
+  std::filesystem::create_directory_symlink("loop", home_ / "loop");
+  constexpr std::string_view kLoop =
+      "loop: it is a link that loops, to loop, and never reaches a file; so it is not read";
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"motorhum-assets check absent", "absent: there is no such folder"},
+      {"motorhum-assets check file", "file: it is a file, not a folder"},
+      {"motorhum-assets check loop", kLoop},
+      {"motorhum --assets file", "file: it is a file, not a folder"},
+      {"motorhum --assets loop", kLoop},
+      {"motorhum-replay good --assets absent", "absent: there is no such folder"},
+      {"motorhum-replay good --assets loop", kLoop},
+      {"motorhum-replay good --wav ''", "no name was given for the sound to write"},
+      {"motorhum-replay good --wav out.mp3",
+       "out.mp3: the sound is a WAV, so its name should end in .wav"},
+      {"motorhum-replay good --trace ''", "no name was given for the trace to write"},
+  };
+  for (const auto& [command, error] : cases) {
+    EXPECT_EQ(Launch(command), 1) << command;
+    EXPECT_EQ(output_, fmt::format("error: {}\n", error));
+  }
+  EXPECT_FALSE(std::filesystem::exists(home_ / "out.mp3"));
+  EXPECT_EQ(Launch("motorhum-replay good --wav /dev/null"), 0) << output_;
+}
+
 TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {
   home_.Write("script", "4 tap bikes\n5 end\n");
   ASSERT_EQ(Launch("motorhum-replay script --trace 1.csv --wav 1.wav"), 0) << output_;

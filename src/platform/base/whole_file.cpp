@@ -1,5 +1,7 @@
 #include "platform/base/whole_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
@@ -95,6 +97,22 @@ void WriteWhole(const fs::path& file, const std::function<int(const fs::path& to
     std::error_code ignored;
     fs::remove(partial, ignored);
     throw;
+  }
+}
+
+void CheckOutputName(const fs::path& file, std::string_view what, std::string_view kind,
+                     std::string_view extension) {
+  if (file.empty())
+    throw std::runtime_error(fmt::format("no name was given for {} to write", what));
+  if (extension.empty()) return;
+  std::error_code ignored;
+  const fs::file_status there = fs::status(file, ignored);
+  std::string own = file.extension().string();
+  std::ranges::transform(own, own.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if ((!fs::exists(there) || fs::is_regular_file(there)) && own != extension) {
+    throw std::runtime_error(fmt::format("{}: {} is {}, so its name should end in {}",
+                                         file.string(), what, kind, extension));
   }
 }
 

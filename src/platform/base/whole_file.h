@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 namespace motorhum {
 
@@ -22,5 +23,12 @@ inline int FailedWrite() { return errno != 0 ? errno : EIO; }
 // when it cannot be written.
 void WriteWhole(const std::filesystem::path& file,
                 const std::function<int(const std::filesystem::path& to)>& write);
+
+// Before `file` is written: throws std::runtime_error for an empty name, and, where `extension` is
+// not empty, for the name of a file, or of nothing yet, that does not end in it in any case. What
+// is no file, such as /dev/stdout, takes `what` whatever its name. `what` is such as "the picture",
+// and `kind` such as "a PNG".
+void CheckOutputName(const std::filesystem::path& file, std::string_view what,
+                     std::string_view kind = {}, std::string_view extension = {});
 
 }  // namespace motorhum
