@@ -1,10 +1,17 @@
 #include "platform/prefs/preference_file.h"
 
+#include <cerrno>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "platform/base/file_errors.h"
 
 namespace motorhum {
 namespace {
@@ -14,6 +21,32 @@ constexpr int kBusyMilliseconds = 1000;
 std::string_view Text(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text != nullptr ? text : "";
+}
+
+// The errno of the first folder from `file` up that is there, where this user may not make a file
+// in it; else `error`.
+int FolderError(const std::filesystem::path& file, int error) {
+  std::error_code ignored;
+  std::filesystem::path folder = file.parent_path();
+  while (folder.has_relative_path() && !std::filesystem::exists(folder, ignored)) {
+    folder = folder.parent_path();
+  }
+  return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : error;
+}
+
+// Why SQLite could neither open nor write `file`, in a user's words, where SQLite says only that it
+// could not. Where the file may not be made, SQLite tries to read it after all, and so finds it
+// missing; where it may not be written, SQLite reads it and fails at the first write.
+std::optional<std::string> CannotWrite(int status, int error, const std::filesystem::path& file) {
+  if ((status & 0xff) == SQLITE_CANTOPEN && error != 0) {
+    if (error == ENOENT) error = FolderError(file, error);
+  } else if ((status & 0xff) == SQLITE_READONLY &&
+             faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    error = errno;
+  } else {
+    return std::nullopt;
+  }
+  return "it cannot be written: " + WriteErrorInWords(error);
 }
 
 }  // namespace
@@ -113,6 +146,9 @@ int PreferenceFile::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
   const char* reason = sqlite3_errmsg(database_.get());
   if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw Damaged(reason);
+  if (const auto why = CannotWrite(status, sqlite3_system_errno(database_.get()), path_)) {
+    throw std::runtime_error(*why);
+  }
   throw std::runtime_error(reason);
 }
 
