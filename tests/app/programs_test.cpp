@@ -133,10 +133,11 @@ TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
 }
 
 TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
-  // Where no display answers, SDL would draw unseen. The runtime folder keeps Wayland quiet. A
-  // display that cannot be opened leaves a little of the system's D-Bus memory behind.
+  // Where no display answers, SDL would draw unseen. Without a runtime folder Wayland complains of
+  // it, which is not what the user needs to hear. A display that cannot be opened leaves a little
+  // of the system's D-Bus memory behind.
   constexpr std::string_view kNoDisplay =
-      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy "
+      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy "
       "ASAN_OPTIONS=detect_leaks=0";
   // No server answers at display 4711.
   const std::pair<std::string_view, std::string_view> named[] = {
