@@ -163,12 +163,17 @@ TEST_F(Programs, RefuseAFolderOfAssetsOrANameToWriteThatWillNotDo) {
   home_.Write("good", "0 scene MainMenu 1\n0.1 end\n");
   home_.Write("file", "");
   std::filesystem::create_directory_symlink("loop", home_ / "loop");
+  ASSERT_EQ(mkfifo((home_ / "fifo").c_str(), 0600), 0);
+  const std::string long_name(300, 'x');
+  const std::string long_error = long_name + ": it cannot be read: file name too long";
   constexpr std::string_view kLoop =
       "loop: it is a link that loops, to loop, and never reaches a file; so it is not read";
-  const std::pair<std::string_view, std::string_view> cases[] = {
+  const std::pair<std::string, std::string_view> cases[] = {
       {"motorhum-assets check absent", "absent: there is no such folder"},
       {"motorhum-assets check file", "file: it is a file, not a folder"},
       {"motorhum-assets check loop", kLoop},
+      {"motorhum-assets check fifo", "fifo: it is not a folder"},
+      {"motorhum-assets check " + long_name, long_error},
       {"motorhum --assets file", "file: it is a file, not a folder"},
       {"motorhum --assets loop", kLoop},
       {"motorhum-replay good --assets absent", "absent: there is no such folder"},
@@ -360,15 +365,18 @@ TEST_F(Programs, AFileThatCannotBeWrittenWholeLeavesTheOneThatWasThere) {
     std::filesystem::remove_all(home_ / "out");
   }
 
-  // A link is written through, and stays a link.
+  // The file that a link leads to is replaced whole, and the link stays a link.
   home_.Write("elsewhere/picture.png", "");
   std::filesystem::create_symlink("elsewhere/picture.png", home_ / "link.png");
-  ASSERT_EQ(Launch("motorhum-portrait made/ZX10.glb link.png --size 16x16",
-                   "ASAN_OPTIONS=detect_leaks=0"),
-            0)
-      << output_;
+  constexpr std::string_view kThroughLink =
+      "motorhum-portrait made/ZX10.glb link.png --size 256x256";
+  ASSERT_EQ(Launch(kThroughLink, "ASAN_OPTIONS=detect_leaks=0"), 0) << output_;
   EXPECT_TRUE(std::filesystem::is_symlink(home_ / "link.png"));
-  EXPECT_TRUE(home_.Read("elsewhere/picture.png").starts_with("\x89PNG"));
+  const std::string whole = home_.Read("elsewhere/picture.png");
+  EXPECT_TRUE(whole.starts_with("\x89PNG"));
+  EXPECT_EQ(Launch(kThroughLink, kSmallFiles), 1);
+  EXPECT_TRUE(home_.Read("elsewhere/picture.png") == whole);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home_ / "elsewhere"), {}), 1);
 }
 
 // A model in millimetres is a thousand times too large, and one in kilometres a thousand times too

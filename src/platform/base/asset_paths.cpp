@@ -247,10 +247,10 @@ std::optional<std::string> AssetPaths::NoFile(const fs::path& entry) {
 std::optional<std::string> AssetPaths::NoFolder(const fs::path& folder) {
   std::error_code error;
   const fs::file_status own = fs::symlink_status(folder, error);
-  if (!fs::exists(own) || error == std::errc::no_such_file_or_directory) {
-    return "there is no such folder";
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return "it cannot be read: " + FileErrorInWords(error.value());
   }
-  if (error) return "it cannot be read: " + FileErrorInWords(error.value());
+  if (!fs::exists(own)) return "there is no such folder";
   if (auto broken = BrokenLink(folder)) return broken;
   if (fs::is_directory(folder, error)) return std::nullopt;
   return IsFile(folder) ? "it is a file, not a folder" : "it is not a folder";

@@ -94,8 +94,13 @@ TEST(WholeFile, KeepsTheModeAndTheGroupOfTheFileThatItReplaces) {
     fs::remove(folder / "other");
   }
   // A new file is made as any other.
+  const mode_t mask = umask(0);
+  umask(mask);
+  ASSERT_EQ(setegid(kGroup + 1), 0);
   WriteOrFail(folder / "new", "new");
-  EXPECT_EQ(Stat(folder / "new").st_gid, getegid());
+  ASSERT_EQ(setegid(0), 0);
+  EXPECT_EQ(Stat(folder / "new").st_mode & 07777, 0666 & ~mask);
+  EXPECT_EQ(Stat(folder / "new").st_gid, kGroup + 1);
 }
 
 // As a user who is not root: the owner's own refusal holds, and a folder that may not be written
