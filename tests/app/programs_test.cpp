@@ -188,7 +188,12 @@ TEST_F(Programs, RefuseAFolderOfAssetsOrANameToWriteThatWillNotDo) {
     EXPECT_EQ(output_, fmt::format("error: {}\n", error));
   }
   EXPECT_FALSE(std::filesystem::exists(home_ / "out.mp3"));
-  EXPECT_EQ(Launch("motorhum-replay good --wav /dev/null"), 0) << output_;
+  // Its standard output, here a file, is written as it was opened.
+  home_.Write("output", "");
+  std::filesystem::create_hard_link(home_ / "output", home_ / "same-output");
+  EXPECT_EQ(Launch("motorhum-replay good --wav /dev/stdout"), 0);
+  EXPECT_TRUE(output_.starts_with("RIFF"));
+  EXPECT_EQ(home_.Read("same-output"), output_);
 }
 
 TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {

@@ -27,10 +27,4 @@ inline std::string FileErrorInWords(int error) {
   return reason;
 }
 
-// As above, of a file to be written: where its folder is missing, a file to be read is missing
-// too, but one to be written is not.
-inline std::string WriteErrorInWords(int error) {
-  return error == ENOENT ? "its folder does not exist" : FileErrorInWords(error);
-}
-
 }  // namespace motorhum

@@ -20,9 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where its folder is missing, a file to be read is missing too, but one to be written is not.
 [[noreturn]] void FailToWrite(const fs::path& file, int error) {
-  throw std::runtime_error(
-      fmt::format("{}: it cannot be written: {}", file.string(), WriteErrorInWords(error)));
+  const std::string reason =
+      error == ENOENT ? "its folder does not exist" : FileErrorInWords(error);
+  throw std::runtime_error(fmt::format("{}: it cannot be written: {}", file.string(), reason));
 }
 
 // A name of its own beside `file`, short enough for any folder, and made at once so that no other
@@ -55,8 +57,23 @@ void TakeOver(const struct stat& old, const fs::path& partial) {
   std::ignore = chmod(partial.c_str(), old.st_mode & 07777);
 }
 
-// Nothing may take the place of a device or a fifo, which may be /dev/stdout: it is written to
-// where it is. A link to a file leads to the file that is to be replaced.
+// Whether a link leads through /proc, as /dev/stdout does, to what a program has open.
+bool LeadsThroughProc(fs::path hop) {
+  std::error_code error;
+  constexpr int kMostLinks = 40;
+  for (int followed = 0; followed < kMostLinks && fs::is_symlink(hop, error); ++followed) {
+    const fs::path folder = fs::canonical(hop.has_parent_path() ? hop.parent_path() : ".", error);
+    if (error) return false;
+    if (auto part = folder.begin(); ++part != folder.end() && *part == "proc") return true;
+    const fs::path to = fs::read_symlink(hop, error);
+    if (error) return false;
+    hop = to.is_absolute() ? to : folder / to;
+  }
+  return false;
+}
+
+// Nothing may take the place of a device or a fifo, nor of what a program has open, such as
+// /dev/stdout: it is written to where it is. A link to a file leads to the file to be replaced.
 bool LeadsToOwnFile(const fs::path& file, fs::path& own) {
   std::error_code error;
   const fs::file_status link = fs::symlink_status(file, error);
@@ -64,7 +81,10 @@ bool LeadsToOwnFile(const fs::path& file, fs::path& own) {
     own = file;
     return true;
   }
-  if (!fs::is_symlink(link) || !fs::is_regular_file(fs::status(file, error))) return false;
+  if (!fs::is_symlink(link) || !fs::is_regular_file(fs::status(file, error)) ||
+      LeadsThroughProc(file)) {
+    return false;
+  }
   own = fs::canonical(file, error);
   return !error;
 }
@@ -102,15 +122,17 @@ void WriteWhole(const fs::path& file, const std::function<int(const fs::path& to
 
 void CheckOutputName(const fs::path& file, std::string_view what, std::string_view kind,
                      std::string_view extension) {
-  if (file.empty())
+  if (file.empty()) {
     throw std::runtime_error(fmt::format("no name was given for {} to write", what));
+  }
   if (extension.empty()) return;
   std::error_code ignored;
   const fs::file_status there = fs::status(file, ignored);
   std::string own = file.extension().string();
   std::ranges::transform(own, own.begin(),
                          [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if ((!fs::exists(there) || fs::is_regular_file(there)) && own != extension) {
+  if ((!fs::exists(there) || fs::is_regular_file(there)) && own != extension &&
+      !LeadsThroughProc(file)) {
     throw std::runtime_error(fmt::format("{}: {} is {}, so its name should end in {}",
                                          file.string(), what, kind, extension));
   }

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/file_errors.h"
@@ -23,30 +24,30 @@ std::string_view Text(sqlite3_stmt* row, int column) {
   return text != nullptr ? text : "";
 }
 
-// The errno of the first folder from `file` up that is there, where this user may not make a file
-// in it; else `error`.
-int FolderError(const std::filesystem::path& file, int error) {
+// Why this user may not make or write `file`, as an errno; 0 where nothing stands in the way.
+int WriteError(const std::filesystem::path& file) {
+  struct stat own {};
+  if (stat(file.c_str(), &own) == 0) {
+    if (S_ISDIR(own.st_mode)) return EISDIR;
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
+  }
+  if (errno != ENOENT) return errno;
+  // A missing file is made in the first folder above it that is there, with the folders between.
   std::error_code ignored;
   std::filesystem::path folder = file.parent_path();
   while (folder.has_relative_path() && !std::filesystem::exists(folder, ignored)) {
     folder = folder.parent_path();
   }
-  return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : error;
+  return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : 0;
 }
 
 // Why SQLite could neither open nor write `file`, in a user's words, where SQLite says only that it
-// could not. Where the file may not be made, SQLite tries to read it after all, and so finds it
-// missing; where it may not be written, SQLite reads it and fails at the first write.
-std::optional<std::string> CannotWrite(int status, int error, const std::filesystem::path& file) {
-  if ((status & 0xff) == SQLITE_CANTOPEN && error != 0) {
-    if (error == ENOENT) error = FolderError(file, error);
-  } else if ((status & 0xff) == SQLITE_READONLY &&
-             faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
-    error = errno;
-  } else {
-    return std::nullopt;
-  }
-  return "it cannot be written: " + WriteErrorInWords(error);
+// could not; SQLite's errno is of no use, since where it may not make the file it tries to read it.
+std::optional<std::string> CannotWrite(int status, const std::filesystem::path& file) {
+  if (status != SQLITE_CANTOPEN && status != SQLITE_READONLY) return std::nullopt;
+  const int error = WriteError(file);
+  if (error == 0) return std::nullopt;
+  return "it cannot be written: " + FileErrorInWords(error);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ int PreferenceFile::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
   const char* reason = sqlite3_errmsg(database_.get());
   if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw Damaged(reason);
-  if (const auto why = CannotWrite(status, sqlite3_system_errno(database_.get()), path_)) {
+  if (const auto why = CannotWrite(status, path_)) {
     throw std::runtime_error(*why);
   }
   throw std::runtime_error(reason);

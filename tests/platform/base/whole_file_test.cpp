@@ -1,12 +1,14 @@
 #include "platform/base/whole_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -131,7 +133,7 @@ TEST(WholeFile, RefusesAFileThatMayNotBeWrittenAndWritesInPlaceWhereNothingCanBe
 }
 
 // The file that a link leads to is written whole, beside itself, and the link stays a link: a full
-// disk leaves the file as it was. A link to what is no file is written through.
+// disk leaves the file as it was. A link to what is no file of its own is written through.
 TEST(WholeFile, ReplacesTheFileThatALinkLeadsToAndWritesThroughALinkToADevice) {
   const TempFolder folder;
   const fs::path target = folder.Write("elsewhere/file", "old");
@@ -151,10 +153,26 @@ TEST(WholeFile, ReplacesTheFileThatALinkLeadsToAndWritesThroughALinkToADevice) {
   EXPECT_EQ(Stat(target).st_mode & 07777, 0600);
   EXPECT_THAT(Listed(folder.path()), ElementsAre("elsewhere", "link", "link-to-link"));
 
-  fs::create_symlink("/dev/null", folder / "null");
-  WriteOrFail(folder / "null", "gone");
-  EXPECT_TRUE(fs::is_symlink(folder / "null"));
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  // A fifo, and a file that this program has open, as /dev/stdout may be.
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", folder / "link-to-fifo");
+  const int reader = open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  WriteOrFail(folder / "link-to-fifo", "through");
+  std::array<char, 16> heard{};
+  EXPECT_EQ(std::string_view(heard.data(), read(reader, heard.data(), heard.size())), "through");
+  close(reader);
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+
+  const fs::path opened = folder.Write("opened", "old");
+  const int descriptor = open(opened.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  const ino_t inode = Stat(opened).st_ino;
+  fs::create_symlink(fmt::format("/proc/self/fd/{}", descriptor), folder / "own-output");
+  WriteOrFail(folder / "own-output", "new");
+  close(descriptor);
+  EXPECT_EQ(folder.Read("opened"), "new");
+  EXPECT_EQ(Stat(opened).st_ino, inode);
 }
 
 }  // namespace
