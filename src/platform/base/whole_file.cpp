@@ -67,7 +67,7 @@ bool LeadsThroughProc(fs::path hop) {
     if (auto part = folder.begin(); ++part != folder.end() && *part == "proc") return true;
     const fs::path to = fs::read_symlink(hop, error);
     if (error) return false;
-    hop = to.is_absolute() ? to : folder / to;
+    hop = folder / to;  // unless `to` is absolute
   }
   return false;
 }

@@ -134,7 +134,7 @@ TEST(WholeFile, RefusesAFileThatMayNotBeWrittenAndWritesInPlaceWhereNothingCanBe
 
 // The file that a link leads to is written whole, beside itself, and the link stays a link: a full
 // disk leaves the file as it was. A link to what is no file of its own is written through.
-TEST(WholeFile, ReplacesTheFileThatALinkLeadsToAndWritesThroughALinkToADevice) {
+TEST(WholeFile, ReplacesTheFileThatALinkLeadsToAndWritesThroughOneToAFifoOrToAnOpenFile) {
   const TempFolder folder;
   const fs::path target = folder.Write("elsewhere/file", "old");
   fs::create_symlink("elsewhere/file", folder / "link");
@@ -169,10 +169,15 @@ TEST(WholeFile, ReplacesTheFileThatALinkLeadsToAndWritesThroughALinkToADevice) {
   ASSERT_GE(descriptor, 0);
   const ino_t inode = Stat(opened).st_ino;
   fs::create_symlink(fmt::format("/proc/self/fd/{}", descriptor), folder / "own-output");
-  WriteOrFail(folder / "own-output", "new");
+  fs::create_symlink("own-output", folder / "link-to-own-output");
+  fs::create_directory_symlink("/proc/self/fd", folder / "fd");
+  for (const std::string& name :
+       {std::string("link-to-own-output"), fmt::format("fd/{}", descriptor)}) {
+    WriteOrFail(folder / name, name);
+    EXPECT_EQ(folder.Read("opened"), name);
+    EXPECT_EQ(Stat(opened).st_ino, inode) << name;
+  }
   close(descriptor);
-  EXPECT_EQ(folder.Read("opened"), "new");
-  EXPECT_EQ(Stat(opened).st_ino, inode);
 }
 
 }  // namespace

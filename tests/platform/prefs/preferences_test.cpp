@@ -1,6 +1,7 @@
 #include "platform/prefs/preferences.h"
 
 #include <csignal>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -82,12 +83,16 @@ TEST_F(StoredPreferences, LiveInMemoryWhereTheFileCannotBeWrittenAndSayWhy) {
   }
   std::filesystem::permissions(folder_ / "read-only.db", std::filesystem::perms{0444});
   const PermissionsHold hold;
+  // Where nothing in the file system stands in the way, as of a path too long for SQLite, the
+  // reason is SQLite's.
+  const std::string too_long = fmt::format("{0}/{0}/{0}/prefs.db", std::string(200, 'x'));
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"new/prefs.db", "a part of its path is a file, not a folder"},
-      {"folder.db", "it is a folder"},
-      {"closed/prefs.db", "permission is denied"},
-      {"closed/deeper/prefs.db", "permission is denied"},
-      {"read-only.db", "permission is denied"},
+      {"new/prefs.db", "it cannot be written: a part of its path is a file, not a folder"},
+      {"folder.db", "it cannot be written: it is a folder"},
+      {"closed/prefs.db", "it cannot be written: permission is denied"},
+      {"closed/deeper/prefs.db", "it cannot be written: permission is denied"},
+      {"read-only.db", "it cannot be written: permission is denied"},
+      {too_long, "unable to open database file"},
   };
   for (const auto& [name, reason] : cases) {
     log_.warnings.clear();
@@ -99,8 +104,7 @@ TEST_F(StoredPreferences, LiveInMemoryWhereTheFileCannotBeWrittenAndSayWhy) {
       EXPECT_EQ(preferences->GetInt("count"), count);
     }
     EXPECT_THAT(log_.warnings,
-                ElementsAre(fmt::format("{}: it cannot be written: {}; preferences will last for "
-                                        "this run only",
+                ElementsAre(fmt::format("{}: {}; preferences will last for this run only",
                                         file_.string(), reason)));
   }
 }
