@@ -151,9 +151,12 @@ TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
     EXPECT_EQ(Launch("motorhum", fmt::format("{} {} timeout 60", kNoDisplay, displays)), 1);
     EXPECT_EQ(output_, fmt::format("error: {}\n", error));
   }
-  for (const std::string_view asked : {"offscreen", "x11,OffScreen"}) {
+  // Where a display is found, what was printed while it was looked for is kept.
+  for (const std::string_view asked : {"offscreen", "x11,OffScreen", "wayland,offscreen"}) {
     EXPECT_EQ(Launch("motorhum", fmt::format("{} SDL_VIDEODRIVER={} timeout 3", kNoDisplay, asked)),
               124)
+        << asked << ": " << output_;
+    EXPECT_EQ(output_.find("XDG_RUNTIME_DIR") != std::string::npos, asked.starts_with("wayland"))
         << asked << ": " << output_;
   }
 }

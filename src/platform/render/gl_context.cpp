@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -66,7 +65,6 @@ class HeldErrors {
  public:
   explicit HeldErrors(bool hold) {
     if (!hold) return;
-    std::fflush(stderr);
     saved_ = dup(STDERR_FILENO);
     held_ = memfd_create("held-errors", MFD_CLOEXEC);
     if (saved_ < 0 || held_ < 0 || dup2(held_, STDERR_FILENO) < 0) Release(false);
@@ -77,7 +75,6 @@ class HeldErrors {
 
   // Gives the standard error back, with what was held where `keep`.
   void Release(bool keep) {
-    std::fflush(stderr);
     if (saved_ >= 0) {
       dup2(saved_, STDERR_FILENO);
       close(saved_);
