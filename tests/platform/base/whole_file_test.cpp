@@ -122,9 +122,9 @@ TEST(WholeFile, RefusesAFileThatMayNotBeWrittenAndWritesInPlaceWhereNothingCanBe
       {read_only, "/read-only: it cannot be written: permission is denied"},
       {closed / "new", "/closed/new: it cannot be written: permission is denied"},
   };
-  for (const auto& [file, error] : refused) {
-    EXPECT_THAT([&] { WriteOrFail(file, "new"); },
-                ThrowsMessage<std::runtime_error>(EndsWith(error)));
+  for (const auto& each : refused) {
+    EXPECT_THAT([&] { WriteOrFail(each.file, "new"); },
+                ThrowsMessage<std::runtime_error>(EndsWith(each.error)));
   }
   EXPECT_EQ(folder.Read("read-only"), "old");
   WriteOrFail(writable, "new");
