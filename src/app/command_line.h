@@ -33,15 +33,16 @@ struct AppFlags {
   // Throws std::runtime_error, naming the culprit, for a folder of assets or a settings file that
   // cannot be used.
   AppOptions ToOptions(std::uint64_t seed) const {
-    if (const auto why = assets.empty() ? std::nullopt : AssetPaths::NoFolder(assets)) {
-      throw std::runtime_error(fmt::format("{}: {}", assets, *why));
+    if (const auto why = assets ? AssetPaths::NoFolder(*assets) : std::nullopt) {
+      throw std::runtime_error(assets->empty() ? "no folder was named for --assets"
+                                               : fmt::format("{}: {}", *assets, *why));
     }
-    return {.world = {.seed = seed, .assets = {.user = assets}},
+    return {.world = {.seed = seed, .assets = {.user = assets.value_or("")}},
             .settings = settings.empty() ? AppSettings() : ReadAppSettings(settings),
             .preferences = prefs};
   }
 
-  std::string assets;
+  std::optional<std::string> assets;
   std::string settings;
   std::string prefs;
 };

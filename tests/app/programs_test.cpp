@@ -179,6 +179,7 @@ TEST_F(Programs, RefuseAFolderOfAssetsOrANameToWriteThatWillNotDo) {
       {"motorhum-assets check " + long_name, long_error},
       {"motorhum --assets file", "file: it is a file, not a folder"},
       {"motorhum --assets loop", kLoop},
+      {"motorhum --assets ''", "no folder was named for --assets"},
       {"motorhum-replay good --assets absent", "absent: there is no such folder"},
       {"motorhum-replay good --assets loop", kLoop},
       {"motorhum-replay good --wav ''", "no name was given for the sound to write"},
