@@ -186,6 +186,8 @@ TEST_F(Programs, RefuseAFolderOfAssetsOrANameToWriteThatWillNotDo) {
       {"motorhum-replay good --wav out.mp3",
        "out.mp3: the sound is a WAV, so its name should end in .wav"},
       {"motorhum-replay good --trace ''", "no name was given for the trace to write"},
+      {"motorhum-replay good --wav loop",
+       "loop: the sound is a WAV, so its name should end in .wav"},
   };
   for (const auto& [command, error] : cases) {
     EXPECT_EQ(Launch(command), 1) << command;
