@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
+#include "platform/base/asset_paths.h"
 #include "platform/base/log.h"
 #include "scenes/app.h"
 
@@ -20,21 +24,25 @@ struct AppFlags {
       return std::string("error: ") + error.what() + '\n';
     });
     command.add_option("--assets", assets, "Your own clips/ and models/, used file by file")
-        ->option_text("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->option_text("DIR");
     command.add_option("--settings", settings, "The adverts and the store address, as JSON")
         ->option_text("FILE");
     command.add_option("--prefs", prefs, "Where preferences are stored")->option_text("FILE");
   }
 
-  // Throws std::runtime_error for a settings file that cannot be used.
+  // Throws std::runtime_error, naming the culprit, for a folder of assets or a settings file that
+  // cannot be used.
   AppOptions ToOptions(std::uint64_t seed) const {
-    return {.world = {.seed = seed, .assets = {.user = assets}},
+    if (const auto why = assets ? AssetPaths::NoFolder(*assets) : std::nullopt) {
+      throw std::runtime_error(assets->empty() ? "no folder was named for --assets"
+                                               : fmt::format("{}: {}", *assets, *why));
+    }
+    return {.world = {.seed = seed, .assets = {.user = assets.value_or("")}},
             .settings = settings.empty() ? AppSettings() : ReadAppSettings(settings),
             .preferences = prefs};
   }
 
-  std::string assets;
+  std::optional<std::string> assets;
   std::string settings;
   std::string prefs;
 };

@@ -133,10 +133,11 @@ TEST_F(Programs, FailWithOneLineThatNamesTheCulprit) {
 }
 
 TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
-  // Where no display answers, SDL would draw unseen. The runtime folder keeps Wayland quiet. A
-  // display that cannot be opened leaves a little of the system's D-Bus memory behind.
+  // Where no display answers, SDL would draw unseen. Without a runtime folder Wayland complains of
+  // it, which is not what the user needs to hear. A display that cannot be opened leaves a little
+  // of the system's D-Bus memory behind.
   constexpr std::string_view kNoDisplay =
-      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR=\"$PWD\" SDL_AUDIODRIVER=dummy "
+      "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY= XDG_RUNTIME_DIR= SDL_AUDIODRIVER=dummy "
       "ASAN_OPTIONS=detect_leaks=0";
   // No server answers at display 4711.
   const std::pair<std::string_view, std::string_view> named[] = {
@@ -150,11 +151,55 @@ TEST_F(Programs, TheAppEndsWithoutADisplayUnlessItIsToldToDrawUnseen) {
     EXPECT_EQ(Launch("motorhum", fmt::format("{} {} timeout 60", kNoDisplay, displays)), 1);
     EXPECT_EQ(output_, fmt::format("error: {}\n", error));
   }
-  for (const std::string_view asked : {"offscreen", "x11,OffScreen"}) {
+  // Where a display is found, what was printed while it was looked for is kept.
+  for (const std::string_view asked : {"offscreen", "x11,OffScreen", "wayland,offscreen"}) {
     EXPECT_EQ(Launch("motorhum", fmt::format("{} SDL_VIDEODRIVER={} timeout 3", kNoDisplay, asked)),
               124)
         << asked << ": " << output_;
+    EXPECT_EQ(output_.find("XDG_RUNTIME_DIR") != std::string::npos, asked.starts_with("wayland"))
+        << asked << ": " << output_;
   }
+}
+
+// Before anything is played or drawn, in the programs' own words.
+TEST_F(Programs, RefuseAFolderOfAssetsOrANameToWriteThatWillNotDo) {
+  home_.Write("good", "0 scene MainMenu 1\n0.1 end\n");
+  home_.Write("file", "");
+  std::filesystem::create_directory_symlink("loop", home_ / "loop");
+  ASSERT_EQ(mkfifo((home_ / "fifo").c_str(), 0600), 0);
+  const std::string long_name(300, 'x');
+  const std::string long_error = long_name + ": it cannot be read: file name too long";
+  constexpr std::string_view kLoop =
+      "loop: it is a link that loops, to loop, and never reaches a file; so it is not read";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"motorhum-assets check absent", "absent: there is no such folder"},
+      {"motorhum-assets check file", "file: it is a file, not a folder"},
+      {"motorhum-assets check loop", kLoop},
+      {"motorhum-assets check fifo", "fifo: it is not a folder"},
+      {"motorhum-assets check " + long_name, long_error},
+      {"motorhum --assets file", "file: it is a file, not a folder"},
+      {"motorhum --assets loop", kLoop},
+      {"motorhum --assets ''", "no folder was named for --assets"},
+      {"motorhum-replay good --assets absent", "absent: there is no such folder"},
+      {"motorhum-replay good --assets loop", kLoop},
+      {"motorhum-replay good --wav ''", "no name was given for the sound to write"},
+      {"motorhum-replay good --wav out.mp3",
+       "out.mp3: the sound is a WAV, so its name should end in .wav"},
+      {"motorhum-replay good --trace ''", "no name was given for the trace to write"},
+      {"motorhum-replay good --wav loop",
+       "loop: the sound is a WAV, so its name should end in .wav"},
+  };
+  for (const auto& [command, error] : cases) {
+    EXPECT_EQ(Launch(command), 1) << command;
+    EXPECT_EQ(output_, fmt::format("error: {}\n", error));
+  }
+  EXPECT_FALSE(std::filesystem::exists(home_ / "out.mp3"));
+  // Its standard output, here a file, is written as it was opened.
+  home_.Write("output", "");
+  std::filesystem::create_hard_link(home_ / "output", home_ / "same-output");
+  EXPECT_EQ(Launch("motorhum-replay good --wav /dev/stdout"), 0);
+  EXPECT_TRUE(output_.starts_with("RIFF"));
+  EXPECT_EQ(home_.Read("same-output"), output_);
 }
 
 TEST_F(Programs, AReplayStartsWhereTheAppDoesAndIsTheSameOnEveryRun) {
@@ -331,15 +376,18 @@ TEST_F(Programs, AFileThatCannotBeWrittenWholeLeavesTheOneThatWasThere) {
     std::filesystem::remove_all(home_ / "out");
   }
 
-  // A link is written through, and stays a link.
+  // The file that a link leads to is replaced whole, and the link stays a link.
   home_.Write("elsewhere/picture.png", "");
   std::filesystem::create_symlink("elsewhere/picture.png", home_ / "link.png");
-  ASSERT_EQ(Launch("motorhum-portrait made/ZX10.glb link.png --size 16x16",
-                   "ASAN_OPTIONS=detect_leaks=0"),
-            0)
-      << output_;
+  constexpr std::string_view kThroughLink =
+      "motorhum-portrait made/ZX10.glb link.png --size 256x256";
+  ASSERT_EQ(Launch(kThroughLink, "ASAN_OPTIONS=detect_leaks=0"), 0) << output_;
   EXPECT_TRUE(std::filesystem::is_symlink(home_ / "link.png"));
-  EXPECT_TRUE(home_.Read("elsewhere/picture.png").starts_with("\x89PNG"));
+  const std::string whole = home_.Read("elsewhere/picture.png");
+  EXPECT_TRUE(whole.starts_with("\x89PNG"));
+  EXPECT_EQ(Launch(kThroughLink, kSmallFiles), 1);
+  EXPECT_TRUE(home_.Read("elsewhere/picture.png") == whole);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home_ / "elsewhere"), {}), 1);
 }
 
 // A model in millimetres is a thousand times too large, and one in kilometres a thousand times too

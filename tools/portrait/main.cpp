@@ -1,6 +1,5 @@
 // motorhum-portrait: draws a model from one or several sides into a PNG, without a window.
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,7 @@
 
 #include "platform/base/asset_paths.h"
 #include "platform/base/log.h"
+#include "platform/base/whole_file.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/compose_shot.h"
 #include "platform/graphics/light.h"
@@ -149,17 +149,8 @@ void Paste(const Bitmap& tile, int column, int row, Bitmap& sheet) {
 // Before anything is drawn: throws std::runtime_error, naming the file, for a model that is no
 // file, and for a picture that could not be written as asked.
 void CheckFiles(const Options& options) {
-  if (options.out.empty()) throw std::runtime_error("no name was given for the picture to write");
+  CheckOutputName(options.out, "the picture", "a PNG", ".png");
   std::error_code ignored;
-  const std::filesystem::file_status out = status(options.out, ignored);
-  // What is no file, such as /dev/stdout, may take a PNG whatever its name.
-  std::string extension = options.out.extension().string();
-  std::ranges::transform(extension, extension.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if ((!exists(out) || is_regular_file(out)) && extension != ".png") {
-    throw std::runtime_error(fmt::format("{}: the picture is a PNG, so its name should end in .png",
-                                         options.out.string()));
-  }
   const std::string& model = options.model.string();
   if (!exists(symlink_status(options.model, ignored))) {
     throw std::runtime_error(fmt::format("{}: there is no such file", model));

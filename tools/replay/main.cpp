@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "platform/base/guard.h"
+#include "platform/base/whole_file.h"
 #include "platform/render/screenshots.h"
 #include "replay/replay.h"
 
@@ -20,8 +21,8 @@ namespace {
 
 struct Job {
   std::string script;
-  std::string trace;
-  std::string wav;
+  std::optional<std::string> trace;
+  std::optional<std::string> wav;
   std::uint64_t seed = 0;
   std::vector<int> size{1920, 1080};
   AppFlags app;
@@ -36,10 +37,13 @@ std::string ReadScript(const std::string& file) {
 }
 
 int Run(const Job& job) {
+  // Before the replay, which a name that will not do would waste.
+  if (job.trace) CheckOutputName(*job.trace, "the trace");
+  if (job.wav) CheckOutputName(*job.wav, "the sound", "a WAV", ".wav");
   const std::string script = ReadScript(job.script);
   Replay replay({.app = job.app.ToOptions(job.seed),
-                 .keep_trace = !job.trace.empty(),
-                 .keep_sound = !job.wav.empty()});
+                 .keep_trace = job.trace.has_value(),
+                 .keep_sound = job.wav.has_value()});
 
   // The first error ends the replay, and is the one that is reported.
   bool failed = false;
@@ -59,8 +63,8 @@ int Run(const Job& job) {
   });
 
   // Also after an error: what led up to it is what a bug report needs.
-  if (!job.trace.empty()) WriteTrace(replay.trace(), job.trace);
-  if (!job.wav.empty()) WriteWav(replay.sound(), job.wav);
+  if (job.trace) WriteTrace(replay.trace(), *job.trace);
+  if (job.wav) WriteWav(replay.sound(), *job.wav);
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

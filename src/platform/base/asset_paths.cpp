@@ -294,6 +294,18 @@ std::optional<std::string> AssetPaths::NoFile(const fs::path& entry) {
   return std::string(kNeither);
 }
 
+std::optional<std::string> AssetPaths::NoFolder(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status own = fs::symlink_status(folder, error);
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return "it cannot be read: " + FileErrorInWords(error.value());
+  }
+  if (!fs::exists(own)) return "there is no such folder";
+  if (auto broken = BrokenLink(folder)) return broken;
+  if (fs::is_directory(folder, error)) return std::nullopt;
+  return IsFile(folder) ? "it is a file, not a folder" : "it is not a folder";
+}
+
 bool AssetPaths::ReadsAsModel(const fs::path& file) const {
   return !WarnedOfUnreadModel(file, made);
 }

@@ -37,6 +37,10 @@ struct AssetPaths {
   // neither a file nor a folder: a broken link, a link that loops, or such as a fifo.
   static std::optional<std::string> NoFile(const std::filesystem::path& entry);
 
+  // Why `folder` cannot be the user's folder, if it cannot: it is missing, it is no folder, or it
+  // is a link that leads to none.
+  static std::optional<std::string> NoFolder(const std::filesystem::path& folder);
+
   // Whether the app would read `file`, were it in the user's models/, as one of its models; warns
   // as the walk does when it would not.
   bool ReadsAsModel(const std::filesystem::path& file) const;

@@ -1,10 +1,18 @@
 #include "platform/prefs/preference_file.h"
 
+#include <cerrno>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/base/file_errors.h"
 
 namespace motorhum {
 namespace {
@@ -14,6 +22,32 @@ constexpr int kBusyMilliseconds = 1000;
 std::string_view Text(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text != nullptr ? text : "";
+}
+
+// Why this user may not make or write `file`, as an errno; 0 where nothing stands in the way.
+int WriteError(const std::filesystem::path& file) {
+  struct stat own {};
+  if (stat(file.c_str(), &own) == 0) {
+    if (S_ISDIR(own.st_mode)) return EISDIR;
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
+  }
+  if (errno != ENOENT) return errno;
+  // A missing file is made in the first folder above it that is there, with the folders between.
+  std::error_code ignored;
+  std::filesystem::path folder = file.parent_path();
+  while (folder.has_relative_path() && !std::filesystem::exists(folder, ignored)) {
+    folder = folder.parent_path();
+  }
+  return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ? errno : 0;
+}
+
+// Why SQLite could neither open nor write `file`, in a user's words, where SQLite says only that it
+// could not; SQLite's errno is of no use, since where it may not make the file it tries to read it.
+std::optional<std::string> CannotWrite(int status, const std::filesystem::path& file) {
+  if (status != SQLITE_CANTOPEN && status != SQLITE_READONLY) return std::nullopt;
+  const int error = WriteError(file);
+  if (error == 0) return std::nullopt;
+  return "it cannot be written: " + FileErrorInWords(error);
 }
 
 }  // namespace
@@ -113,6 +147,9 @@ int PreferenceFile::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
   const char* reason = sqlite3_errmsg(database_.get());
   if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw Damaged(reason);
+  if (const auto why = CannotWrite(status, path_)) {
+    throw std::runtime_error(*why);
+  }
   throw std::runtime_error(reason);
 }
 

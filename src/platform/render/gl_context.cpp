@@ -1,6 +1,7 @@
 #include "platform/render/gl_context.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace motorhum {
 namespace {
@@ -55,12 +58,51 @@ std::string NoDisplay() {
                      named[1]);
 }
 
+// What the libraries behind SDL print to the standard error while it looks for a display, such as
+// Wayland's complaint of a missing runtime folder, held back until it is known whether one was
+// found: where none was, the app's own line says what the user needs to know.
+class HeldErrors {
+ public:
+  explicit HeldErrors(bool hold) {
+    if (!hold) return;
+    saved_ = dup(STDERR_FILENO);
+    held_ = memfd_create("held-errors", MFD_CLOEXEC);
+    if (saved_ < 0 || held_ < 0 || dup2(held_, STDERR_FILENO) < 0) Release(false);
+  }
+  ~HeldErrors() { Release(true); }
+  HeldErrors(const HeldErrors&) = delete;
+  HeldErrors& operator=(const HeldErrors&) = delete;
+
+  // Gives the standard error back, with what was held where `keep`.
+  void Release(bool keep) {
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+    if (held_ >= 0 && keep && saved_ >= 0) {
+      std::array<char, 4096> buffer{};
+      for (off_t at = 0;;) {
+        const ssize_t count = pread(held_, buffer.data(), buffer.size(), at);
+        if (count <= 0 || write(STDERR_FILENO, buffer.data(), count) != count) break;
+        at += count;
+      }
+    }
+    if (held_ >= 0) close(held_);
+    saved_ = held_ = -1;
+  }
+
+ private:
+  int saved_ = -1;
+  int held_ = -1;
+};
+
 }  // namespace
 
 GlContext::Video::Video(const char* driver) {
   if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   // Without a window nobody polls for the quit event that SDL would turn a signal into.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver != nullptr ? "1" : "0");
+  HeldErrors held(driver == nullptr);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open the display");
   // Without a display SDL falls back on drawing unseen, and a window that nobody sees never
   // closes.
@@ -69,6 +111,7 @@ GlContext::Video::Video(const char* driver) {
   if (driver == nullptr && chosen != nullptr && SDL_strcmp(chosen, kUnseen) == 0 &&
       !AskedFor(kUnseen)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    held.Release(false);
     throw std::runtime_error(NoDisplay());
   }
 }

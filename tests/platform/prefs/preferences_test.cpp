@@ -1,7 +1,11 @@
 #include "platform/prefs/preferences.h"
 
 #include <csignal>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,6 +13,7 @@
 #include <unistd.h>
 
 #include "support/log_lines.h"
+#include "support/permissions_hold.h"
 #include "support/temp_folder.h"
 
 namespace motorhum {
@@ -65,15 +70,43 @@ TEST_F(StoredPreferences, MoveEachDamagedFileAsideUntouched) {
                           HasSubstr("malformed")));
 }
 
-TEST_F(StoredPreferences, LiveInMemoryWhereTheFileCannotBeWritten) {
+// As a user who is not root, whom permissions keep out.
+TEST_F(StoredPreferences, LiveInMemoryWhereTheFileCannotBeWrittenAndSayWhy) {
   folder_.Write("new", "a file where the folder should be");
-  const auto preferences = Launch();
-  for (const int count : {1, 2}) {
-    preferences->SetInt("count", count);
-    preferences->Commit();
-    EXPECT_EQ(preferences->GetInt("count"), count);
+  std::filesystem::create_directories(folder_ / "folder.db");
+  std::filesystem::create_directories(folder_ / "closed");
+  std::filesystem::permissions(folder_ / "closed", std::filesystem::perms{0555});
+  {
+    const auto stored = std::make_unique<Preferences>();
+    stored->Open(folder_ / "read-only.db");
+    stored->SetInt("count", 7);
   }
-  EXPECT_THAT(log_.warnings, ElementsAre(HasSubstr(file_.string())));
+  std::filesystem::permissions(folder_ / "read-only.db", std::filesystem::perms{0444});
+  const PermissionsHold hold;
+  // Where nothing in the file system stands in the way, as of a path too long for SQLite, the
+  // reason is SQLite's.
+  const std::string too_long = fmt::format("{0}/{0}/{0}/prefs.db", std::string(200, 'x'));
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"new/prefs.db", "it cannot be written: a part of its path is a file, not a folder"},
+      {"folder.db", "it cannot be written: it is a folder"},
+      {"closed/prefs.db", "it cannot be written: permission is denied"},
+      {"closed/deeper/prefs.db", "it cannot be written: permission is denied"},
+      {"read-only.db", "it cannot be written: permission is denied"},
+      {too_long, "unable to open database file"},
+  };
+  for (const auto& [name, reason] : cases) {
+    log_.warnings.clear();
+    file_ = folder_ / name;
+    const auto preferences = Launch();
+    for (const int count : {1, 2}) {
+      preferences->SetInt("count", count);
+      preferences->Commit();
+      EXPECT_EQ(preferences->GetInt("count"), count);
+    }
+    EXPECT_THAT(log_.warnings,
+                ElementsAre(fmt::format("{}: {}; preferences will last for this run only",
+                                        file_.string(), reason)));
+  }
 }
 
 TEST_F(StoredPreferences, OfTwoRunningCopiesKeepEachOthersKeys) {

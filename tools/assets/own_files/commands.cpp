@@ -38,10 +38,12 @@ void AddListCommand(CLI::App& app, Options& options) {
 void AddCheckCommand(CLI::App& app, Options& options) {
   CLI::App* command =
       app.add_subcommand("check", "Print each warning that the app would give of your own folder");
-  command->add_option("DIR", options.folder, "As the app's --assets DIR")
-      ->required()
-      ->check(CLI::ExistingDirectory);
+  command->add_option("DIR", options.folder, "As the app's --assets DIR")->required();
   command->callback([&options] {
+    if (const auto why = AssetPaths::NoFolder(options.folder)) {
+      fmt::print(stderr, "error: {}: {}\n", options.folder, *why);
+      throw CLI::RuntimeError(1);
+    }
     int warnings = 0;
     {
       const log::Capture capture([&warnings](log::Level level, std::string_view line) {
