@@ -136,14 +136,12 @@ bool GearBox::OnLoad() const {
 
 bool GearBox::ThrottleOpens() const {
   if (ilaunchCengaged_ == Launch::kDropped) return throttle_.AboveSpeed();
-  // Any gear pulls away from rest, and a throttle that was opened before the shift, or while the
-  // engine stood in another gear, still asks for it.
-  const bool standing = engine_.gear > 0 && engine_.itrate == SoundState::kGearIdle &&
-                        engine_.irpm != RevMode::kLaunch;
-  // In a coast in gear a throttle left open above the engine speed pulls again from the speed
-  // reached, moving or not: a rider who let go for a moment, or eased off, still holds it open.
-  if (engine_.gear > 0 && engine_.itrate == SoundState::kGearCoast) return throttle_.AboveSpeed();
-  return standing && throttle_.AsksToRise();
+  // In gear a throttle left open above the engine speed pulls, moving or not: from rest in any
+  // gear, one that was opened before the shift, or while the engine stood in another gear; and in
+  // the coast, from the speed reached, one that a rider let go of for a moment, or eased off.
+  const bool standing = engine_.itrate == SoundState::kGearIdle && engine_.irpm != RevMode::kLaunch;
+  const bool coasting = engine_.itrate == SoundState::kGearCoast;
+  return engine_.gear > 0 && (standing || coasting) && throttle_.AboveSpeed();
 }
 
 bool GearBox::BackToTheLimiter() const {

@@ -640,6 +640,18 @@ TEST_P(OpenInGear, AThrottleRolledBackAndLeftOpenIsAnswered) {
   }
 }
 
+// A launch ended by a shift drops to the idle's speed in the next gear, and the throttle that
+// stands there, part open, pulls away from it.
+TEST_P(OpenInGear, AThrottleLeftPartOpenThroughTheShiftThatEndsALaunchPullsAway) {
+  if (!drive.Shows("launch")) GTEST_SKIP() << "no launch control";
+  ASSERT_NO_FATAL_FAILURE(HoldLaunch());
+  drive.Slide("throttle", 50);
+  drive.Wait(0.5);
+  drive.Tap("gear-up");
+  ASSERT_NO_FATAL_FAILURE(ExpectAnswered(3));
+  EXPECT_TRUE(Pulls()) << Code(engine.itrate);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bikes, OpenInGear,
                          testing::Combine(testing::Values("ZX10", "ZX25", "H2", "STriple", "Drag"),
                                           testing::Values("0", "1")));
