@@ -23,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In the order in which they are tried. Recorders often write the ending in capitals.
+// In the order in which they are tried, whatever their case: recorders often write the ending in
+// capitals, and so does a folder that comes from a system whose names ignore case.
 constexpr std::array<std::string_view, 3> kClipExtensions = {".wav", ".flac", ".ogg"};
+constexpr std::array<std::string_view, 1> kModelExtensions = {".glb"};
 constexpr std::string_view kClipNames = "motorhum-assets list names the clips";
 constexpr std::string_view kModelNames = "docs/models.md names the models";
 // Of such as a fifo: whatever its name, it is not what is wrong.
@@ -73,25 +75,27 @@ std::string Lowercase(std::string text) {
   return text;
 }
 
-// Where a clip's ending comes in the order in which they are tried, whatever its case; none for
-// another ending.
-std::optional<std::size_t> ClipKind(const fs::path& file) {
-  const auto kind = std::ranges::find(kClipExtensions, Lowercase(file.extension().string()));
-  if (kind == kClipExtensions.end()) return std::nullopt;
-  return kind - kClipExtensions.begin();
+// Where a file's ending comes among `endings`, in the order in which they are tried, whatever its
+// case; none for another ending.
+std::optional<std::size_t> KindOf(const fs::path& file, std::span<const std::string_view> endings) {
+  const auto kind = std::ranges::find(endings, Lowercase(file.extension().string()));
+  if (kind == endings.end()) return std::nullopt;
+  return kind - endings.begin();
 }
 
-// The files of the clip `name` among `entries`, in the order in which they are tried.
-std::vector<fs::path> ClipsOf(const std::string& name, std::span<const fs::path> entries) {
-  std::vector<std::pair<std::size_t, fs::path>> clips;
+// The files of `name` among `entries`, in the order in which they are tried: by their ending among
+// `endings`, and those of one ending in the order of their paths.
+std::vector<fs::path> FilesOf(const std::string& name, std::span<const fs::path> entries,
+                              std::span<const std::string_view> endings) {
+  std::vector<std::pair<std::size_t, fs::path>> found;
   for (const fs::path& entry : entries) {
-    const auto kind = ClipKind(entry);
-    if (kind && entry.stem() == name && IsFile(entry)) clips.emplace_back(*kind, entry);
+    const auto kind = KindOf(entry, endings);
+    if (kind && entry.stem() == name && IsFile(entry)) found.emplace_back(*kind, entry);
   }
-  std::ranges::sort(clips);
+  std::ranges::sort(found);
   std::vector<fs::path> files;
-  files.reserve(clips.size());
-  for (auto& [kind, file] : clips) files.push_back(std::move(file));
+  files.reserve(found.size());
+  for (auto& [kind, file] : found) files.push_back(std::move(file));
   return files;
 }
 
@@ -150,7 +154,7 @@ bool WarnedOfUnreadClip(const fs::path& file, const fs::path& made,
                         const AssetPaths::Unplayed& unplayed) {
   const std::string name = file.stem().string();
   if (WarnedOfNoFile(file, "clips", kClipNames)) return true;
-  if (!ClipKind(file)) {
+  if (!KindOf(file, kClipExtensions)) {
     log::Warning("{}: a clip is read only from a .wav, .flac or .ogg file; {}", file.string(),
                  kClipNames);
   } else if (unplayed && unplayed(name)) {
@@ -172,12 +176,12 @@ bool WarnedOfUnreadClip(const fs::path& file, const fs::path& made,
   return true;
 }
 
-// Of a clip that is tried after another file of its name which was read, or is not known to be
-// unreadable: it is read only if that one cannot be. `clips` are the files of its name, in the
-// order in which they are tried.
-void WarnIfReadAfterAnother(const fs::path& file, std::span<const fs::path> clips,
+// Of a clip or a model that is tried after another file of its name which was read, or is not
+// known to be unreadable: it is read only if that one cannot be. `files` are those of its name, in
+// the order in which they are tried.
+void WarnIfReadAfterAnother(const fs::path& file, std::span<const fs::path> files,
                             const AssetPaths::Refused& refused) {
-  for (auto before = clips.begin(); before != clips.end() && *before != file; ++before) {
+  for (auto before = files.begin(); before != files.end() && *before != file; ++before) {
     if (refused && refused(*before)) continue;
     log::Warning("{}: {} comes first, so it is read only if that one is damaged", file.string(),
                  before->filename().string());
@@ -189,9 +193,9 @@ void WarnIfReadAfterAnother(const fs::path& file, std::span<const fs::path> clip
 bool WarnedOfUnreadModel(const fs::path& file, const fs::path& made) {
   const std::string name = file.stem().string();
   if (WarnedOfNoFile(file, "models", kModelNames)) return true;
-  if (file.extension() != ".glb") {
+  if (!KindOf(file, kModelExtensions)) {
     log::Warning("{}: a model is read only from a .glb file; {}", file.string(), kModelNames);
-  } else if (!IsFile(made / "models" / file.filename())) {
+  } else if (!IsFile(made / "models" / (name + ".glb"))) {
     log::Warning("{}: no vehicle or place is called {}, so it is not read; {}", file.string(), name,
                  kModelNames);
   } else {
@@ -264,9 +268,12 @@ void AssetPaths::WalkUserFolder(const Unplayed& unplayed, const Replaced& replac
       if (kind == Kind::kClip) {
         if (WarnedOfUnreadClip(*file, made, unplayed)) continue;
         hand(kind, {file, entries->end()});
-        WarnIfReadAfterAnother(*file, ClipsOf(file->stem().string(), *entries), refused);
+        WarnIfReadAfterAnother(*file, FilesOf(file->stem().string(), *entries, kClipExtensions),
+                               refused);
       } else if (!WarnedOfUnreadModel(*file, made)) {
         hand(kind, {file, entries->end()});
+        WarnIfReadAfterAnother(*file, FilesOf(file->stem().string(), *entries, kModelExtensions),
+                               {});
       }
     }
   };
@@ -310,15 +317,16 @@ bool AssetPaths::ReadsAsModel(const fs::path& file) const {
   return !WarnedOfUnreadModel(file, made);
 }
 
-std::optional<fs::path> AssetPaths::UserFile(const fs::path& relative) const {
-  if (user.empty() || !IsFile(user / relative)) return std::nullopt;
-  return user / relative;
-}
-
 std::vector<fs::path> AssetPaths::UserClips(const std::string& name) const {
   if (user.empty()) return {};
   std::error_code ignored;
-  return ClipsOf(name, Listing(user / "clips", ignored));
+  return FilesOf(name, Listing(user / "clips", ignored), kClipExtensions);
+}
+
+std::vector<fs::path> AssetPaths::UserModels(const std::string& name) const {
+  if (user.empty()) return {};
+  std::error_code ignored;
+  return FilesOf(name, Listing(user / "models", ignored), kModelExtensions);
 }
 
 }  // namespace motorhum

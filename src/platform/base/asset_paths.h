@@ -45,13 +45,11 @@ struct AssetPaths {
   // as the walk does when it would not.
   bool ReadsAsModel(const std::filesystem::path& file) const;
 
-  // The user's file at `relative` in their folder, if there is one. A folder of that name is none,
-  // and the walk warns of it.
-  std::optional<std::filesystem::path> UserFile(const std::filesystem::path& relative) const;
-
   // The user's files of the clip `name`, in the order in which they are tried: its .wav, .flac and
   // .ogg, whatever the case of the ending, and those of one kind in the order of their paths.
   std::vector<std::filesystem::path> UserClips(const std::string& name) const;
+  // The user's files of the model `name`, its .glb in any case, in the order of their paths.
+  std::vector<std::filesystem::path> UserModels(const std::string& name) const;
 
   std::filesystem::path made = MadeFolder();
   std::filesystem::path user;  // --assets; empty when there is none

@@ -36,10 +36,8 @@ std::shared_ptr<const Model> ModelLibrary::LoadFile(std::string_view name,
 }
 
 Model ModelLibrary::Read(std::string_view name) {
-  const std::filesystem::path relative = fmt::format("models/{}.glb", name);
-  std::vector<std::filesystem::path> files;
-  if (const auto user = paths_.UserFile(relative)) files.push_back(*user);
-  files.push_back(paths_.made / relative);
+  std::vector<std::filesystem::path> files = paths_.UserModels(std::string(name));
+  files.push_back(paths_.made / fmt::format("models/{}.glb", name));
   return Read(name, files);
 }
 

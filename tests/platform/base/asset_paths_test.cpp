@@ -28,6 +28,7 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
   folder.Write("made/clips/AudioNSLI.wav", "");
   folder.Write("made/clips/AudioNFSR.wav", "");
   folder.Write("made/models/ZX10.glb", "");
+  folder.Write("made/models/STriple.glb", "");
   const struct {
     std::string file;
     std::string warning;    // after "<file>: "; none for a file that is read
@@ -52,6 +53,8 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
        "AudioNFSR.WAV comes first, so it is read only if that one is damaged"},
       {"clips/AudioNFSR.wav",
        "AudioNFSR.WAV comes first, so it is read only if that one is damaged"},
+      {"models/STriple.GLB", ""},
+      {"models/STriple.glb", "STriple.GLB comes first, so it is read only if that one is damaged"},
       {"clips/audionfsr.wav",
        "no clip is called audionfsr, so it is not read; one is called AudioNFSR, and a name must "
        "match it in case"},
@@ -111,7 +114,8 @@ TEST(UserFolder, WarnsOnceOfEachFileThatIsNeverReadAndHandsOnTheNamesOfTheOthers
   using enum AssetPaths::Kind;
   EXPECT_THAT(read,
               testing::ElementsAre(std::pair{kClip, "AudioIdling"}, std::pair{kClip, "AudioNFSR"},
-                                   std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "ZX10"}));
+                                   std::pair{kClip, "AudioNSLI"}, std::pair{kModel, "STriple"},
+                                   std::pair{kModel, "ZX10"}));
 }
 
 // What `run` gives as the user nobody, in a child process: permissions keep nobody out of a folder

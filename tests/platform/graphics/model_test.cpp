@@ -300,6 +300,19 @@ TEST_F(Models, AreUsedWhateverTheyLackAndWarnedOfItOnceAFile) {
   EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("user/models/car.glb: car has no door")));
 }
 
+// Whatever the case of its ending; of two, the first in the order of the paths, unless it is
+// damaged.
+TEST_F(Models, AreReadFromTheUsersFileWhateverTheCaseOfItsEnding) {
+  folder_.Write("made/models/car.glb", SmallGlb());
+  folder_.Write("user/models/car.GLB", SmallGlb("door", "hatch"));
+  EXPECT_TRUE(ModelLibrary(paths_).Load("car")->FindNode("hatch"));
+
+  folder_.Write("user/models/car.GLB", "damaged");
+  folder_.Write("user/models/car.glb", SmallGlb("door", "boot"));
+  EXPECT_TRUE(ModelLibrary(paths_).Load("car")->FindNode("boot"));
+  EXPECT_THAT(log_.warnings, testing::Contains(HasSubstr("user/models/car.GLB: ")));
+}
+
 TEST_F(Models, ThatHoldWhatIsNotDrawnAreDrawnWithOneWarningThatNamesIt) {
   constexpr std::string_view kTriangles = R"("material": 0})";
   constexpr std::string_view kAsset = R"("asset": {"version": "2.0"})";
