@@ -317,16 +317,26 @@ bool AssetPaths::ReadsAsModel(const fs::path& file) const {
   return !WarnedOfUnreadModel(file, made);
 }
 
-std::vector<fs::path> AssetPaths::UserClips(const std::string& name) const {
+// The files of `name` in the user's `folder`, found by listing it, as the walk does: none where the
+// user's folder or that one may not be listed, of which the walk warns that none of its files are
+// read, though a file in it might be opened by its name.
+std::vector<fs::path> AssetPaths::UserFiles(std::string_view folder, const std::string& name,
+                                            std::span<const std::string_view> endings) const {
   if (user.empty()) return {};
-  std::error_code ignored;
-  return FilesOf(name, Listing(user / "clips", ignored), kClipExtensions);
+  std::error_code error;
+  static_cast<void>(Listing(user, error));
+  if (error) return {};
+  const std::vector<fs::path> entries = Listing(user / folder, error);
+  if (error) return {};
+  return FilesOf(name, entries, endings);
+}
+
+std::vector<fs::path> AssetPaths::UserClips(const std::string& name) const {
+  return UserFiles("clips", name, kClipExtensions);
 }
 
 std::vector<fs::path> AssetPaths::UserModels(const std::string& name) const {
-  if (user.empty()) return {};
-  std::error_code ignored;
-  return FilesOf(name, Listing(user / "models", ignored), kModelExtensions);
+  return UserFiles("models", name, kModelExtensions);
 }
 
 }  // namespace motorhum

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ struct AssetPaths {
 
   std::filesystem::path made = MadeFolder();
   std::filesystem::path user;  // --assets; empty when there is none
+
+ private:
+  std::vector<std::filesystem::path> UserFiles(std::string_view folder, const std::string& name,
+                                               std::span<const std::string_view> endings) const;
 };
 
 }  // namespace motorhum

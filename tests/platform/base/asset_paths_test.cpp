@@ -187,6 +187,8 @@ TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
       {"models", std::filesystem::perms{0300}, false},
       // Its files may be looked at, but it may not be listed.
       {"clips", std::filesystem::perms{0711}, false},
+      {"models", std::filesystem::perms{0711}, false},
+      {"", std::filesystem::perms{0711}, false},
       {"", std::filesystem::perms{0755}, true},
       {"clips", std::filesystem::perms{0755}, true},
   };
@@ -205,13 +207,18 @@ TEST(UserFolder, SaysOfAFolderThatItMayNotReadThatItCannotBeReadAndWhy) {
         unread.string() +
         ": it cannot be read: permission is denied; so none of its files are read";
     EXPECT_EQ(WarningsAsNobody(paths), read ? std::vector<std::string>{} : std::vector{warning});
-    // Nor does the app read a clip that the walk cannot list.
-    const auto clips = AsNobody([&paths] {
+    // Nor does the app read a clip or a model that the walk cannot list.
+    const auto found = AsNobody([&paths] {
       std::vector<std::string> files;
       for (const auto& file : paths.UserClips("AudioIdling")) files.push_back(file.string());
+      for (const auto& file : paths.UserModels("ZX10")) files.push_back(file.string());
       return files;
     });
-    EXPECT_EQ(clips.size(), read || folder == "models" ? 1U : 0U);
+    std::vector<std::string> expected;
+    if (read || folder == "models")
+      expected.push_back((paths.user / "clips/AudioIdling.wav").string());
+    if (read || folder == "clips") expected.push_back((paths.user / "models/ZX10.glb").string());
+    EXPECT_EQ(found, expected);
   }
 
   // A link into such a folder is not broken: what it leads to is there, but out of reach.
