@@ -1,11 +1,12 @@
 #include "platform/render/gl_context.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,11 +81,9 @@ class HeldErrors {
       close(saved_);
     }
     if (held_ >= 0 && keep && saved_ >= 0) {
-      std::array<char, 4096> buffer{};
-      for (off_t at = 0;;) {
-        const ssize_t count = pread(held_, buffer.data(), buffer.size(), at);
-        if (count <= 0 || write(STDERR_FILENO, buffer.data(), count) != count) break;
-        at += count;
+      std::string text(static_cast<std::size_t>(std::max<off_t>(lseek(held_, 0, SEEK_END), 0)), 0);
+      if (pread(held_, text.data(), text.size(), 0) == std::ssize(text)) {
+        std::ignore = write(STDERR_FILENO, text.data(), text.size());
       }
     }
     if (held_ >= 0) close(held_);
